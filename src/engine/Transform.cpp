@@ -1,0 +1,59 @@
+#include "engine/Transform.h"
+
+#include <numbers>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+namespace {
+Vector3 Rotate(Vector3 p, float degrees) {
+    if (degrees == 0) return p;
+    float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    float c = std::cos(r), s = std::sin(r);
+    return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
+}
+}  // namespace
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
+    Vector3 inParent = Rotate(scaled, localRotation_) + localPosition_;
+    Transform* p = parent();
+    return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Transform* p = parent();
+    Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
+    Vector3 unrotated = Rotate(inParent - localPosition_, -localRotation_);
+    auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y), safeDiv(unrotated.z, localScale_.z)};
+}
+
+Vector3 Transform::position() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    Transform* p = parent();
+    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+float Transform::rotation() const {
+    Transform* p = parent();
+    return localRotation_ + (p ? p->rotation() : 0.0f);
+}
+
+Vector3 Transform::lossyScale() const {
+    Transform* p = parent();
+    Vector3 s = p ? p->lossyScale() : Vector3::One();
+    return {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+}
+
+}  // namespace engine
