@@ -1,13 +1,8 @@
 #include "engine/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/TypeName.h"
 
 namespace engine {
 
@@ -36,13 +31,6 @@ void Component::StopCoroutine(const TaskHandle& task) { Engine::Get().tasks().St
 
 void Component::StopAllCoroutines() { Engine::Get().tasks().StopAllOf(this); }
 
-std::string Component::KindName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string full = status == 0 && name ? name.get() : mangled;
-    size_t colon = full.rfind("::");
-    return colon == std::string::npos ? full : full.substr(colon + 2);
-}
+std::string Component::KindName() const { return DemangledTypeName(typeid(*this)); }
 
 }  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace engine {
+
+// The class name of a type without its namespaces: "GameController", "TraventCore::Module" -> "Module".
+std::string DemangledTypeName(const std::type_info& type);
+
+}  // namespace engine
