@@ -1,0 +1,75 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        try {
+            size_t used = 0;
+            out = static_cast<T>(std::stod(text, &used));
+            return used == text.size();
+        } catch (...) {
+            return false;
+        }
+    } else {
+        auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+        return r.ec == std::errc() && r.ptr == text.data() + text.size();
+    }
+}
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine c;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                c.error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            c.help = true;
+        } else if (a == "--headless") {
+            c.headless = true;
+        } else if (a == "--frames") {
+            const std::string* v = value("a number of frames");
+            int n = 0;
+            if (!v) return c;
+            if (!ParseNumber(*v, n) || n < 0) {
+                c.error = "--frames needs a whole number of frames, not '" + *v + "'";
+                return c;
+            }
+            c.frames = n;
+        } else if (a == "--step") {
+            const std::string* v = value("seconds per frame");
+            if (!v) return c;
+            if (!ParseNumber(*v, c.step) || c.step <= 0 || c.step > 1) {
+                c.error = "--step needs seconds per frame between 0 and 1, not '" + *v + "'";
+                return c;
+            }
+        } else if (a == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v) return c;
+            c.dataDir = *v;
+        } else {
+            c.error = "unknown option '" + a + "'";
+            return c;
+        }
+    }
+    return c;
+}
+
+const char* CommandLine::Usage() {
+    return "Usage: equagrid [options]\n"
+           "\n"
+           "Options:\n"
+           "  --help             show this text and exit\n"
+           "  --headless         run without a window; frames are stepped by a fixed delta\n"
+           "  --frames N         stop after N frames (application-quit callbacks run), exit 0\n"
+           "  --step SECONDS     the fixed delta of a headless frame (default 1/60)\n"
+           "  --data-dir DIR     keep the player's files in DIR instead of the XDG data folder\n";
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace scenes {
+
+// The scene the game opens first.
+inline constexpr const char* StartupScene = "Startup";
+
+// Registers the builder of every scene of the game with the scene manager.
+void RegisterScenes();
+
+}  // namespace scenes
