@@ -146,16 +146,22 @@ std::string JsonDump(const Json& value) {
 }
 
 std::optional<Json> JsonParse(std::string_view text, std::string& error) {
+    bool tooDeep = false;
+    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
+        if (depth > JsonMaxDepth) tooDeep = true;
+        return !tooDeep;
+    };
     try {
-        return Json::parse(text.begin(), text.end());
+        Json value = Json::parse(text.begin(), text.end(), limitDepth);
+        if (!tooDeep) return value;
+        error = "nested deeper than " + std::to_string(JsonMaxDepth) + " levels";
     } catch (const Json::exception& e) {
         error = e.what();
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 bool JsonDeepEqual(const Json& a, const Json& b) {
-    // Iterative, so a deeply nested file cannot exhaust the stack.
     std::vector<std::pair<const Json*, const Json*>> pending{{&a, &b}};
     while (!pending.empty()) {
         const auto [x, y] = pending.back();

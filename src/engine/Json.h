@@ -17,6 +17,9 @@ using Json = nlohmann::ordered_json;
 // (12.0) and a non-finite float is written as null.
 std::string JsonDump(const Json& value);
 
+// Deeper texts are refused: copying and comparing trees recurses once per level.
+constexpr int JsonMaxDepth = 512;
+
 // Parses a whole text; on failure returns nothing and says why in `error`.
 std::optional<Json> JsonParse(std::string_view text, std::string& error);
 
