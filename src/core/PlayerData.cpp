@@ -186,6 +186,7 @@ struct Write {
 };
 
 // Each reader returns whether the JSON value fits the type; when it does not, `out` is unchanged.
+// Dictionaries are read over the entries they already hold, so an unreadable entry keeps its default.
 struct Read {
     static bool Value(const Json& j, int& out) {
         double value;
@@ -272,13 +273,13 @@ struct Read {
     template <class K, class V>
     static bool Value(const Json& j, OrderedDictionary<K, V>& out) {
         if (!j.is_object()) return false;
-        OrderedDictionary<K, V> entries;
         for (const auto& [name, item] : j.items()) {
             const std::optional<K> key = Key<K>(name);
-            V value = NewItem<V>();
-            if (key && Value(item, value)) entries[*key] = std::move(value);
+            if (!key) continue;
+            const V* existing = out.Find(*key);
+            V value = existing ? *existing : NewItem<V>();
+            if (Value(item, value)) out[*key] = std::move(value);
         }
-        out = std::move(entries);
         return true;
     }
     template <IsRecord R>

@@ -127,7 +127,7 @@ public:
     // The save file's compact text of this record.
     std::string ToJsonText() const;
     // Reads a record from a JSON object, member by member over a default record: a member whose
-    // value its type cannot hold keeps its default, a dictionary entry whose key or value cannot be
-    // read and a list item that cannot be read are left out, unknown members are ignored.
+    // value its type cannot hold keeps its default (a dictionary entry too), a dictionary key that
+    // names no member and a list item that cannot be read are left out, unknown members are ignored.
     static PlayerData FromJson(const nlohmann::ordered_json& json);
 };
