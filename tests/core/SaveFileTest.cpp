@@ -4,8 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,10 @@ TEST(SaveFile, FirstStartCreatesDefaultsWithAGuestNameAndWritesThem) {
     EXPECT_EQ(record.ToJsonText(), PlayerData().ToJsonText());
 
     ASSERT_TRUE(SaveFile::GiveGeneratedNameIfMissing(record));
-    EXPECT_TRUE(std::regex_match(*record.playerName, std::regex("Guest-[A-Z0-9]{5}"))) << *record.playerName;
+    const std::string& name = *record.playerName;
+    EXPECT_TRUE(name.size() == 11 && name.starts_with("Guest-") &&
+                std::all_of(name.begin() + 6, name.end(), [](char c) { return std::isupper(c) || std::isdigit(c); }))
+        << name;
     EXPECT_TRUE(record.isPlayerNameGenerated);
     ASSERT_TRUE(SaveFile::Save(path, record));
     EXPECT_EQ(log.Messages().back(), "[Data Storage] Saved");
@@ -89,7 +93,7 @@ TEST(SaveFile, LoadLogsDefaultsThenFileThenLoadedAndCallsBack) {
     WriteFile(path, fileText);
     LogCapture log;
     bool called = false;
-    const PlayerData record = SaveFile::Load(path, [&] {
+    PlayerData record = SaveFile::Load(path, [&] {
         called = true;
         EXPECT_EQ(log.Messages().back(), "[Data Storage] Loaded");
     });
@@ -97,7 +101,7 @@ TEST(SaveFile, LoadLogsDefaultsThenFileThenLoadedAndCallsBack) {
     EXPECT_EQ(log.Messages(), (std::vector<std::string>{PlayerData().ToJsonText(), fileText, "[Data Storage] Loaded"}));
     EXPECT_FALSE(record.isSound);
     EXPECT_EQ(record.playerName, "Ann");
-    EXPECT_FALSE(SaveFile::GiveGeneratedNameIfMissing(const_cast<PlayerData&>(record)));
+    EXPECT_FALSE(SaveFile::GiveGeneratedNameIfMissing(record));
     EXPECT_EQ(ReadFile(path), fileText);  // loading never writes
 }
 

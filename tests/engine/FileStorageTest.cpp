@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <cctype>
 
 #include "engine/FileStorage.h"
 #include "engine/TestFixtures.h"
@@ -78,9 +78,20 @@ TEST(FileStorage, MoveAsideKeepsTheFileUnderATimestampedName) {
     ASSERT_TRUE(FileStorage::MoveAsideAsCorrupt(path, second, error)) << error;
     EXPECT_FALSE(FileStorage::Exists(path));
     EXPECT_NE(first, second);
-    const std::regex name(R"(.*/data\.json\.corrupt-\d{8}T\d{6}Z(-\d+)?)");
-    EXPECT_TRUE(std::regex_match(first, name)) << first;
-    EXPECT_TRUE(std::regex_match(second, name)) << second;
+    // "<path>.corrupt-yyyyMMddTHHmmssZ", a "-n" appended when that name is taken.
+    const auto stampedName = [&](const std::string& moved) {
+        const std::string prefix = path + ".corrupt-";
+        if (!moved.starts_with(prefix) || moved.size() < prefix.size() + 16) return false;
+        const std::string stamp = moved.substr(prefix.size(), 16);
+        for (size_t i = 0; i < 16; ++i) {
+            const bool digit = std::isdigit(static_cast<unsigned char>(stamp[i]));
+            if (i == 8 ? stamp[i] != 'T' : i == 15 ? stamp[i] != 'Z' : !digit) return false;
+        }
+        const std::string rest = moved.substr(prefix.size() + 16);
+        return rest.empty() || (rest.size() > 1 && rest[0] == '-' && std::isdigit(static_cast<unsigned char>(rest[1])));
+    };
+    EXPECT_TRUE(stampedName(first)) << first;
+    EXPECT_TRUE(stampedName(second)) << second;
     EXPECT_EQ(Read(first), "damaged 1");
     EXPECT_EQ(Read(second), "damaged 2");
     EXPECT_FALSE(FileStorage::MoveAsideAsCorrupt(path, first, error));
