@@ -41,14 +41,14 @@ PlayerData SaveFile::Load(const std::string& path, const std::function<void()>& 
         return PlayerData();
     }
 
-    const std::string defaults = PlayerData().ToJsonText();
+    Json merged = PlayerData().ToJson();
+    const std::string defaults = engine::JsonDump(merged);
     std::string text, error;
     if (!FileStorage::ReadAllText(path, text, error)) return SetAsideUnreadable(path, error);
     std::optional<Json> file = engine::JsonParse(text, error);
     if (!file) return SetAsideUnreadable(path, "not JSON: " + error);
     if (!file->is_object()) return SetAsideUnreadable(path, std::string("not a JSON object but ") + file->type_name());
 
-    Json merged = Json::parse(defaults);
     engine::Debug::Log(defaults);
     engine::Debug::Log(text);
     engine::JsonMerge(merged, *file);

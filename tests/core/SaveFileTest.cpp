@@ -48,9 +48,14 @@ bool Contains(const std::vector<std::string>& lines, const std::string& part) {
 
 }  // namespace
 
-TEST(SaveFile, FirstStartCreatesDefaultsWithAGuestNameAndWritesThem) {
+// A scratch folder with the save file's path in it.
+class SaveFileTest : public testing::Test {
+protected:
     ScratchFolder folder;
     const std::string path = folder.File(SaveFile::FileName);
+};
+
+TEST_F(SaveFileTest, FirstStartCreatesDefaultsWithAGuestNameAndWritesThem) {
     LogCapture log;
     PlayerData record = SaveFile::Load(path, [] { FAIL() << "no file was read"; });
     EXPECT_EQ(log.Messages(), std::vector<std::string>{"[Data Storage] Creating new data at path: " + path});
@@ -86,9 +91,7 @@ TEST(SaveFile, GuestNameOnlyWhileTheNameIsGeneratedAndEmpty) {
     }
 }
 
-TEST(SaveFile, LoadLogsDefaultsThenFileThenLoadedAndCallsBack) {
-    ScratchFolder folder;
-    const std::string path = folder.File(SaveFile::FileName);
+TEST_F(SaveFileTest, LoadLogsDefaultsThenFileThenLoadedAndCallsBack) {
     const std::string fileText = R"({"isSound":false,"playerName":"Ann","extra":[1]})";
     WriteFile(path, fileText);
     LogCapture log;
@@ -105,7 +108,7 @@ TEST(SaveFile, LoadLogsDefaultsThenFileThenLoadedAndCallsBack) {
     EXPECT_EQ(ReadFile(path), fileText);  // loading never writes
 }
 
-TEST(SaveFile, LoadMergesTheFileOverTheDefaults) {
+TEST_F(SaveFileTest, LoadMergesTheFileOverTheDefaults) {
     ScopedTimeZone zone("UTC-3");
     struct Case {
         const char* file;
@@ -131,8 +134,6 @@ TEST(SaveFile, LoadMergesTheFileOverTheDefaults) {
          R"("achievementsProgress":{"OverallGames":{"currentValue":2},"GamesWon":{"currentValue":1}}})"},
         {R"({"allStatistics":{"Mythic":{"gamesWon":4}},"notificationPermission":12,"isTimer":false})", R"("isTimer":false,)"},
     };
-    ScratchFolder folder;
-    const std::string path = folder.File(SaveFile::FileName);
     for (const Case& c : cases) {
         WriteFile(path, c.file);
         const std::string resaved = SaveFile::Load(path).ToJsonText();
@@ -142,9 +143,7 @@ TEST(SaveFile, LoadMergesTheFileOverTheDefaults) {
     EXPECT_EQ(SaveFile::Load(path).ToJsonText(), PlayerData().ToJsonText());
 }
 
-TEST(SaveFile, ASavedGameIsTakenWholeAndItsStageIsLogged) {
-    ScratchFolder folder;
-    const std::string path = folder.File(SaveFile::FileName);
+TEST_F(SaveFileTest, ASavedGameIsTakenWholeAndItsStageIsLogged) {
     PlayerData saved;
     saved.currentEndlessGame = std::make_shared<PlayerData::CurrentGame>();
     saved.currentEndlessGame->gameType = GameType::Endless;
@@ -188,9 +187,7 @@ TEST(SaveFile, UnreadableFileIsKeptAsideReportedAndNeverOverwritten) {
     }
 }
 
-TEST(SaveFile, AFolderInPlaceOfTheFileIsKeptAside) {
-    ScratchFolder folder;
-    const std::string path = folder.File(SaveFile::FileName);
+TEST_F(SaveFileTest, AFolderInPlaceOfTheFileIsKeptAside) {
     std::filesystem::create_directory(path);
     LogCapture log;
     SaveFile::Load(path);
@@ -199,9 +196,7 @@ TEST(SaveFile, AFolderInPlaceOfTheFileIsKeptAside) {
     EXPECT_TRUE(SaveFile::Save(path, PlayerData()));
 }
 
-TEST(SaveFile, FailedSaveIsAnErrorAndKeepsThePreviousFile) {
-    ScratchFolder folder;
-    const std::string path = folder.File(SaveFile::FileName);
+TEST_F(SaveFileTest, FailedSaveIsAnErrorAndKeepsThePreviousFile) {
     PlayerData record;
     record.endlessMaxScore = 10;
     ASSERT_TRUE(SaveFile::Save(path, record));
@@ -216,9 +211,7 @@ TEST(SaveFile, FailedSaveIsAnErrorAndKeepsThePreviousFile) {
     EXPECT_EQ(SaveFile::Load(path).endlessMaxScore, 10);
 }
 
-TEST(SaveFile, TemporaryFileLeftByAKillIsRemovedAtTheNextStart) {
-    ScratchFolder folder;
-    const std::string path = folder.File(SaveFile::FileName);
+TEST_F(SaveFileTest, TemporaryFileLeftByAKillIsRemovedAtTheNextStart) {
     PlayerData record;
     record.quizMaxScore = 8;
     ASSERT_TRUE(SaveFile::Save(path, record));
