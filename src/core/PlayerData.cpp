@@ -1,0 +1,312 @@
+#include "core/PlayerData.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+
+using engine::Json;
+using engine::OrderedDictionary;
+
+void PlayerData::CurrentGame::stage(int value) {
+    engine::Debug::Log(engine::Format("[STAGE] {0} => {1}", _stage, value));
+    _stage = value;
+}
+
+namespace {
+
+// The getter and setter pair of a saved game's stage, visited like a field.
+template <class Game>
+struct Stage {
+    Game& game;
+};
+
+// The members of each record in file order; `Self` is the record, const when it is written.
+template <class R>
+struct Record;
+
+template <>
+struct Record<PlayerData::PlacedCells> {
+    template <class Self, class Visit>
+    static void Fields(Self& r, Visit&& v) {
+        v("orderID", r.orderID);
+        v("x", r.x);
+        v("y", r.y);
+    }
+};
+
+template <>
+struct Record<PlayerData::CurrentGame> {
+    template <class Self, class Visit>
+    static void Fields(Self& r, Visit&& v) {
+        v("mapSeed", r.mapSeed);
+        v("generationSeed", r.generationSeed);
+        v("mapIndex", r.mapIndex);
+        v("time", r.time);
+        v("dailyRepeatCount", r.dailyRepeatCount);
+        v("difficulty", r.difficulty);
+        v("placedCells", r.placedCells);
+        v("isGameEnded", r.isGameEnded);
+        v("gameType", r.gameType);
+        v("score", r.score);
+        v("hearts", r.hearts);
+        v("isNextStage", r.isNextStage);
+        Stage<Self> stage{r};
+        v("stage", stage);
+    }
+};
+
+template <>
+struct Record<PlayerData::Statistics> {
+    template <class Self, class Visit>
+    static void Fields(Self& r, Visit&& v) {
+        v("gamesStarted", r.gamesStarted);
+        v("gamesWon", r.gamesWon);
+        v("isBestTimeSet", r.isBestTimeSet);
+        v("bestTime", r.bestTime);
+        v("totalTime", r.totalTime);
+    }
+};
+
+template <>
+struct Record<PlayerData::MonthDailyGames> {
+    template <class Self, class Visit>
+    static void Fields(Self& r, Visit&& v) {
+        v("year", r.year);
+        v("month", r.month);
+        v("isEarned", r.isEarned);
+        v("completedDailys", r.completedDailys);
+    }
+};
+
+template <>
+struct Record<PlayerData::Trophies> {
+    template <class Self, class Visit>
+    static void Fields(Self& r, Visit&& v) {
+        v("year", r.year);
+        v("month", r.month);
+    }
+};
+
+template <>
+struct Record<PlayerData::AchievementProgress> {
+    template <class Self, class Visit>
+    static void Fields(Self& r, Visit&& v) {
+        v("currentValue", r.currentValue);
+    }
+};
+
+template <>
+struct Record<PlayerData> {
+    template <class Self, class Visit>
+    static void Fields(Self& r, Visit&& v) {
+        v("currency", r.currency);
+        v("language", r.language);
+        v("region", r.region);
+        v("playerName", r.playerName);
+        v("notificationPermission", r.notificationPermission);
+        v("isPlayerNameGenerated", r.isPlayerNameGenerated);
+        v("isShowOnboarding", r.isShowOnboarding);
+        v("isFirstGame", r.isFirstGame);
+        v("isSound", r.isSound);
+        v("isTimer", r.isTimer);
+        v("isLargeFont", r.isLargeFont);
+        v("isSlashDivisionSign", r.isSlashDivisionSign);
+        v("isHaptic", r.isHaptic);
+        v("isFlash", r.isFlash);
+        v("isPlayerRatedGood", r.isPlayerRatedGood);
+        v("isFirstLaunchMetrics", r.isFirstLaunchMetrics);
+        v("endlessMaxScore", r.endlessMaxScore);
+        v("quizMaxScore", r.quizMaxScore);
+        v("currentGame", r.currentGame);
+        v("currentEndlessGame", r.currentEndlessGame);
+        v("lastLoginDate", r.lastLoginDate);
+        v("nextFreeSpinTime", r.nextFreeSpinTime);
+        v("nextAdSpinTime", r.nextAdSpinTime);
+        v("currencyAdRewardTimer", r.currencyAdRewardTimer);
+        v("allStatistics", r.allStatistics);
+        v("monthDailyGames", r.monthDailyGames);
+        v("allTrophies", r.allTrophies);
+        v("achievements", r.achievements);
+        v("achievementsProgress", r.achievementsProgress);
+    }
+};
+
+template <class R>
+concept IsRecord = requires { sizeof(Record<R>); };
+
+template <class T>
+T NewItem() {
+    if constexpr (std::is_same_v<T, PlayerData::Trophies>) return T(0, 0);
+    else return T{};
+}
+
+struct Write {
+    static Json Value(int v) { return v; }
+    static Json Value(bool v) { return v; }
+    static Json Value(float v) { return engine::JsonFloat(v); }
+    static Json Value(const std::string& v) { return v; }
+    template <GameEnum E>
+    static Json Value(E v) { return static_cast<int>(v); }
+    static Json Value(const SerializableDateTime& v) {
+        Json j = Json::object();
+        j["dateTime"] = v.dateTime.ToIsoString();
+        return j;
+    }
+    static Json Value(const Stage<const PlayerData::CurrentGame>& s) { return s.game.stage(); }
+    template <class T>
+    static Json Value(const std::optional<T>& v) { return v ? Value(*v) : Json(nullptr); }
+    template <class T>
+    static Json Value(const std::shared_ptr<T>& v) { return v ? Value(*v) : Json(nullptr); }
+    template <class T>
+    static Json Value(const std::vector<T>& items) {
+        Json j = Json::array();
+        for (const T& item : items) j.push_back(Value(item));
+        return j;
+    }
+    template <class K, class V>
+    static Json Value(const OrderedDictionary<K, V>& entries) {
+        Json j = Json::object();
+        for (const auto& [key, value] : entries) j[KeyName(key)] = Value(value);
+        return j;
+    }
+    template <IsRecord R>
+    static Json Value(const R& r) {
+        Json j = Json::object();
+        Record<R>::Fields(r, [&](const char* name, const auto& field) { j[name] = Value(field); });
+        return j;
+    }
+
+    template <GameEnum E>
+    static std::string KeyName(E key) { return std::string(EnumName(key)); }
+    static const std::string& KeyName(const std::string& key) { return key; }
+};
+
+// Each reader returns whether the JSON value fits the type; when it does not, `out` is unchanged.
+// Dictionaries are read over the entries they already hold, so an unreadable entry keeps its default.
+struct Read {
+    static bool Value(const Json& j, int& out) {
+        double value;
+        if (j.is_number_unsigned()) value = static_cast<double>(j.get<uint64_t>());
+        else if (j.is_number_integer()) value = static_cast<double>(j.get<int64_t>());
+        else if (j.is_number_float()) value = j.get<double>();
+        else return false;
+        if (value != std::trunc(value) || value < INT32_MIN || value > INT32_MAX) return false;
+        out = static_cast<int>(value);
+        return true;
+    }
+    static bool Value(const Json& j, bool& out) {
+        if (!j.is_boolean()) return false;
+        out = j.get<bool>();
+        return true;
+    }
+    static bool Value(const Json& j, float& out) {
+        if (!j.is_number() || std::fabs(j.get<double>()) > FLT_MAX) return false;
+        out = static_cast<float>(j.get<double>());
+        return true;
+    }
+    static bool Value(const Json& j, std::string& out) {
+        if (!j.is_string()) return false;
+        out = j.get<std::string>();
+        return true;
+    }
+    template <GameEnum E>
+    static bool Value(const Json& j, E& out) {
+        std::optional<E> value;
+        int number;
+        if (j.is_string()) value = EnumFromName<E>(j.get_ref<const std::string&>());
+        else if (Value(j, number)) value = EnumFromValue<E>(number);
+        if (!value) return false;
+        out = *value;
+        return true;
+    }
+    static bool Value(const Json& j, SerializableDateTime& out) {
+        if (!j.is_object()) return false;
+        const auto text = j.find("dateTime");
+        if (text != j.end() && text->is_string()) {
+            if (auto parsed = engine::DateTime::ParseIso(text->get_ref<const std::string&>())) out.dateTime = *parsed;
+        }
+        return true;
+    }
+    static bool Value(const Json& j, Stage<PlayerData::CurrentGame>& s) {
+        int value;
+        if (!Value(j, value)) return false;
+        s.game.stage(value);
+        return true;
+    }
+    template <class T>
+    static bool Value(const Json& j, std::optional<T>& out) {
+        if (j.is_null()) {
+            out.reset();
+            return true;
+        }
+        T value = NewItem<T>();
+        if (!Value(j, value)) return false;
+        out = std::move(value);
+        return true;
+    }
+    template <class T>
+    static bool Value(const Json& j, std::shared_ptr<T>& out) {
+        if (j.is_null()) {
+            out.reset();
+            return true;
+        }
+        auto value = std::make_shared<T>();
+        if (!Value(j, *value)) return false;
+        out = std::move(value);
+        return true;
+    }
+    template <class T>
+    static bool Value(const Json& j, std::vector<T>& out) {
+        if (!j.is_array()) return false;
+        std::vector<T> items;
+        for (const Json& item : j) {
+            T value = NewItem<T>();
+            if (Value(item, value)) items.push_back(std::move(value));
+        }
+        out = std::move(items);
+        return true;
+    }
+    template <class K, class V>
+    static bool Value(const Json& j, OrderedDictionary<K, V>& out) {
+        if (!j.is_object()) return false;
+        for (const auto& [name, item] : j.items()) {
+            const std::optional<K> key = Key<K>(name);
+            if (!key) continue;
+            const V* existing = out.Find(*key);
+            V value = existing ? *existing : NewItem<V>();
+            if (Value(item, value)) out[*key] = std::move(value);
+        }
+        return true;
+    }
+    template <IsRecord R>
+    static bool Value(const Json& j, R& r) {
+        if (!j.is_object()) return false;
+        Record<R>::Fields(r, [&](const char* name, auto& field) {
+            const auto member = j.find(name);
+            if (member != j.end()) Value(*member, field);
+        });
+        return true;
+    }
+
+    template <class K>
+    static std::optional<K> Key(const std::string& name) {
+        if constexpr (std::is_same_v<K, std::string>) return name;
+        else return EnumFromName<K>(name);
+    }
+};
+
+}  // namespace
+
+Json PlayerData::ToJson() const { return Write::Value(*this); }
+
+std::string PlayerData::ToJsonText() const { return engine::JsonDump(ToJson()); }
+
+PlayerData PlayerData::FromJson(const Json& json) {
+    PlayerData record;
+    Read::Value(json, record);
+    return record;
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/GameEnums.h"
+#include "engine/DateTime.h"
+#include "engine/OrderedDictionary.h"
+
+// A date-time as the save file holds it: {"dateTime": ISO 8601 text}; the minimum date when new.
+struct SerializableDateTime {
+    engine::DateTime dateTime = engine::DateTime::MinValue();
+
+    SerializableDateTime() = default;
+    SerializableDateTime(engine::DateTime value) : dateTime(value) {}
+    operator engine::DateTime() const { return dateTime; }
+    bool operator==(const SerializableDateTime& other) const {
+        return dateTime == other.dateTime && dateTime.Kind() == other.dateTime.Kind();
+    }
+};
+
+// The whole persistent state of the game. Member order is the order of the save file.
+class PlayerData {
+public:
+    using StringStringDictionary = engine::OrderedDictionary<Currency, int>;
+    using DateTimePerReward = engine::OrderedDictionary<Currency, SerializableDateTime>;
+    using AchievementDictionary = engine::OrderedDictionary<std::string, SerializableDateTime>;
+
+    struct PlacedCells {
+        int orderID = 0;
+        float x = 0;
+        float y = 0;
+        bool operator==(const PlacedCells&) const = default;
+    };
+
+    class CurrentGame {
+    public:
+        int mapSeed = 0;
+        int generationSeed = 0;
+        int mapIndex = 0;
+        int time = 0;
+        int dailyRepeatCount = 0;
+        Difficulty difficulty = Difficulty::Easy;
+        std::vector<PlacedCells> placedCells;
+        bool isGameEnded = false;
+        GameType gameType = GameType::None;
+        int score = 0;
+        int hearts = 0;
+        bool isNextStage = false;
+
+        int stage() const { return _stage; }
+        // Logs "[STAGE] old => new" on every change, the file's read included.
+        void stage(int value);
+
+        bool operator==(const CurrentGame&) const = default;
+
+    private:
+        int _stage = 0;
+    };
+
+    struct Statistics {
+        int gamesStarted = 0;
+        int gamesWon = 0;
+        bool isBestTimeSet = false;
+        int bestTime = 0;
+        int totalTime = 0;
+        bool operator==(const Statistics&) const = default;
+    };
+
+    struct MonthDailyGames {
+        int year = 0;
+        int month = 0;
+        bool isEarned = false;
+        std::vector<int> completedDailys;
+        bool operator==(const MonthDailyGames&) const = default;
+    };
+
+    struct Trophies {
+        int year;
+        int month;
+        Trophies(int _year, int _month) : year(_year), month(_month) {}
+        bool operator==(const Trophies&) const = default;
+    };
+
+    struct AchievementProgress {
+        int currentValue = 0;
+        bool operator==(const AchievementProgress&) const = default;
+    };
+
+    StringStringDictionary currency{{Currency::Coins, 0}, {Currency::Hints, 0}};
+    std::optional<std::string> language;
+    std::optional<std::string> region;
+    std::optional<std::string> playerName;
+    NotificationPermissionGranted notificationPermission = NotificationPermissionGranted::Unknown;
+    bool isPlayerNameGenerated = true;
+    bool isShowOnboarding = true;
+    bool isFirstGame = false;
+    bool isSound = true;
+    bool isTimer = true;
+    bool isLargeFont = false;
+    bool isSlashDivisionSign = false;
+    bool isHaptic = true;
+    bool isFlash = true;
+    bool isPlayerRatedGood = false;
+    bool isFirstLaunchMetrics = true;
+    int endlessMaxScore = 0;
+    int quizMaxScore = 0;
+    // Shared: the game being played is this very object while it is continued.
+    std::shared_ptr<CurrentGame> currentGame;
+    std::shared_ptr<CurrentGame> currentEndlessGame;
+    std::optional<SerializableDateTime> lastLoginDate;
+    std::optional<SerializableDateTime> nextFreeSpinTime;
+    std::optional<SerializableDateTime> nextAdSpinTime;
+    DateTimePerReward currencyAdRewardTimer{{Currency::Coins, {}}, {Currency::Hints, {}}};
+    engine::OrderedDictionary<Difficulty, Statistics> allStatistics{
+        {Difficulty::Easy, {}}, {Difficulty::Normal, {}}, {Difficulty::Hard, {}}, {Difficulty::Insane, {}}};
+    MonthDailyGames monthDailyGames;
+    std::vector<Trophies> allTrophies;
+    AchievementDictionary achievements;
+    engine::OrderedDictionary<AchievementType, AchievementProgress> achievementsProgress;
+
+    nlohmann::ordered_json ToJson() const;
+    // The save file's compact text of this record.
+    std::string ToJsonText() const;
+    // Reads a record from a JSON object, member by member over a default record: a member whose
+    // value its type cannot hold keeps its default (a dictionary entry too), a dictionary key that
+    // names no member and a list item that cannot be read are left out, unknown members are ignored.
+    static PlayerData FromJson(const nlohmann::ordered_json& json);
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/PlayerData.h"
+
+// Reading and writing of the save file "PlayerData.json"; the DataStorage module holds the live
+// record and calls these.
+class SaveFile {
+public:
+    static constexpr const char* FileName = "PlayerData.json";
+
+    // The record stored at `path` merged over a default record, or a default record when there is
+    // no file. A file that cannot be read or is not one JSON object is moved aside as
+    // "<path>.corrupt-<UTC timestamp>" and reported at error level. A temporary file left by a
+    // save that was cut short is removed first. `actionAfterLoad` runs after a file was merged.
+    static PlayerData Load(const std::string& path, const std::function<void()>& actionAfterLoad = {});
+
+    // Replaces the file with the whole record; the previous file stays as it was when this fails.
+    static bool Save(const std::string& path, const PlayerData& record);
+
+    static bool Exists(const std::string& path);
+
+    // First start: a generated "Guest-XXXXX" name while the name is still a generated one and
+    // empty. Returns whether the record changed and is due to be saved.
+    static bool GiveGeneratedNameIfMissing(PlayerData& record);
+};
