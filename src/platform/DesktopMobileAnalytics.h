@@ -8,6 +8,8 @@
 namespace platform {
 
 // Keeps reported events in memory and appends them as JSON lines to a file when the buffer is sent.
+// Of the configuration it uses the key and the statistics switch; sessions and crashes are the
+// phone service's business.
 class DesktopMobileAnalytics final : public IMobileAnalytics {
 public:
     // At most this many events wait; past it the oldest are dropped.

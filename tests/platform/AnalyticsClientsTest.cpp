@@ -11,6 +11,7 @@
 #include "platform/CallbackQueue.h"
 #include "platform/DesktopAppPlatform.h"
 #include "platform/DesktopMobileAnalytics.h"
+#include "support/DrainUntil.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
 
@@ -34,15 +35,6 @@ MobileAnalyticsConfig Config(std::string key, bool statisticsSending = true) {
     return config;
 }
 
-// Drains until `done` holds or a few seconds have passed.
-template <class Drainable, class Done>
-void DrainUntil(Drainable& drainable, Done done) {
-    auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        drainable.Drain();
-        std::this_thread::sleep_for(2ms);
-    }
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/DesktopProductAnalytics.h"
+#include "support/DrainUntil.h"
 #include "support/LogCapture.h"
 
 using platform::AnalyticsStatus;
@@ -150,15 +151,6 @@ std::vector<std::string> WaitForEvents(TestHttpServer& server, size_t count) {
     return EventNames(server.WaitUntil([count](const auto& received) { return EventNames(received).size() >= count; }));
 }
 
-// Drains until `done` holds or a few seconds have passed.
-template <class Done>
-void DrainUntil(platform::IProductAnalytics& client, Done done) {
-    auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        client.Drain();
-        std::this_thread::sleep_for(5ms);
-    }
-}
 
 }  // namespace
 
