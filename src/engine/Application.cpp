@@ -38,25 +38,6 @@ void Application::SetPersistentDataPath(std::string path) {
     if (ec) Debug::LogError(Format("Cannot create the data folder {0}: {1}", DataPath(), ec.message()));
 }
 
-SystemLanguage Application::ParseLanguage(const std::string& localeName) {
-    std::string code = localeName.substr(0, localeName.find_first_of("_.@"));
-    if (code == "de") return SystemLanguage::German;
-    if (code == "fr") return SystemLanguage::French;
-    if (code == "pt") return SystemLanguage::Portuguese;
-    if (code == "ru") return SystemLanguage::Russian;
-    if (code == "es") return SystemLanguage::Spanish;
-    if (code == "uk") return SystemLanguage::Ukrainian;
-    if (code == "it") return SystemLanguage::Italian;
-    if (code == "en" || code == "C" || code == "POSIX" || code.empty()) return SystemLanguage::English;
-    return SystemLanguage::Other;
-}
-
-SystemLanguage Application::systemLanguage() {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* v = std::getenv(var); v && *v) return ParseLanguage(v);
-    return SystemLanguage::English;
-}
-
 void Application::Reset() {
     targetFrameRate_ = -1;
     refreshRate_ = 60;

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-enum class SystemLanguage { English, German, French, Portuguese, Russian, Spanish, Ukrainian, Italian, Other };
-
 // Facts about the running application and the device.
 class Application {
 public:
@@ -15,10 +13,6 @@ public:
     // --data-dir set another. Created on first use.
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
-
-    // From LC_ALL, LC_MESSAGES or LANG ("de_DE.UTF-8" is German).
-    static SystemLanguage systemLanguage();
-    static SystemLanguage ParseLanguage(const std::string& localeName);
 
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
