@@ -8,13 +8,12 @@
 #include "core/ProfilePanel.h"
 #include "engine/Json.h"
 #include "engine/Random.h"
-#include "engine/TestFixtures.h"
+#include "support/LogCapture.h"
+#include "support/ScopedTimeZone.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;
 using engine::Json;
-using testing_support::LogCapture;
-using testing_support::ScopedTimeZone;
 
 namespace {
 

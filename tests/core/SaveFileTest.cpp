@@ -13,12 +13,11 @@
 #include "core/SaveFile.h"
 #include "engine/FileStorage.h"
 #include "engine/Random.h"
-#include "engine/TestFixtures.h"
+#include "support/ScratchFolder.h"
+#include "support/LogCapture.h"
+#include "support/ScopedTimeZone.h"
 
 using engine::FileStorage;
-using testing_support::LogCapture;
-using testing_support::ScopedTimeZone;
-using testing_support::ScratchFolder;
 
 namespace {
 

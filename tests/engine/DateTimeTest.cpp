@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "engine/DateTime.h"
-#include "engine/TestFixtures.h"
+#include "support/ScopedTimeZone.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;
-using testing_support::ScopedTimeZone;
 
 namespace {
 constexpr const char* CentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";  // +01:00, +02:00 from the last Sunday of March

@@ -4,10 +4,9 @@
 #include <cctype>
 
 #include "engine/FileStorage.h"
-#include "engine/TestFixtures.h"
+#include "support/ScratchFolder.h"
 
 using engine::FileStorage;
-using testing_support::ScratchFolder;
 
 namespace {
 std::string Read(const std::string& path) {

@@ -33,7 +33,18 @@ public:
         return count;
     }
 
+    std::vector<std::string> Messages() { return Of([](const Line&) { return true; }); }
+    std::vector<std::string> Errors() { return Of([](const Line& l) { return l.type == engine::LogType::Error; }); }
+
 private:
+    template <class Keep>
+    std::vector<std::string> Of(Keep keep) {
+        std::vector<std::string> out;
+        for (const Line& l : Lines())
+            if (keep(l)) out.push_back(l.message);
+        return out;
+    }
+
     int id = 0;
     std::vector<Line> lines;
 };

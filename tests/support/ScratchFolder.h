@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/Guid.h"
 
@@ -21,6 +22,13 @@ public:
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
     std::filesystem::path operator/(const std::string& name) const { return path / name; }
+    std::string File(const std::string& name) const { return (path / name).string(); }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path)) names.push_back(entry.path().filename());
+        return names;
+    }
 
     std::filesystem::path Write(const std::string& name, const std::string& content) const {
         std::filesystem::path file = path / name;
