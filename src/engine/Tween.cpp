@@ -209,7 +209,8 @@ private:
 
     static void PlayBackward(Entry& e, double from, double to) {
         if (!e.tween) {
-            if (to <= e.time && e.time < from) Engine::SafeInvoke(e.callback);
+            double at = e.time + kEpsilon;
+            if (to <= at && at < from) Engine::SafeInvoke(e.callback);
             return;
         }
         TweenState& t = *e.tween;
