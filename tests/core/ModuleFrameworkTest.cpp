@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -104,14 +103,13 @@ TEST_F(ModuleFrameworkTest, InstanceBeforeRegistrationThrowsTheAccessMessage) {
 TEST_F(ModuleFrameworkTest, TimingLinesAddUpToTheTotal) {
     Run({&Make<1>("a", 0), &Make<2>("b", 1)});
     driver.Frames(5);
-    std::regex line("TestModule<\\d> initialized! ([0-9.e-]+)s   total : ([0-9.e-]+)s");
+    // "TestModule<N> initialized! {elapsed}s   total : {total}s"
     std::vector<double> elapsed, totals;
     for (auto& l : logs) {
-        std::smatch m;
-        if (std::regex_match(l.message, m, line)) {
-            elapsed.push_back(std::stod(m[1]));
-            totals.push_back(std::stod(m[2]));
-        }
+        size_t at = l.message.find(" initialized! "), total = l.message.find("s   total : ");
+        if (at == std::string::npos || total == std::string::npos) continue;
+        elapsed.push_back(std::stod(l.message.substr(at + 14, total - at - 14)));
+        totals.push_back(std::stod(l.message.substr(total + 12)));
     }
     ASSERT_EQ(elapsed.size(), 2u);
     EXPECT_NEAR(totals[1], elapsed[0] + elapsed[1], 1e-9);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <regex>
 #include <set>
 
 #include "engine/Guid.h"
@@ -56,11 +55,19 @@ TEST(Random, FloatRangeIsInclusiveAndSeparateGeneratorsDoNotTouchTheGlobalOne) {
 }
 
 TEST(Guid, IsVersion4TextAndFresh) {
-    std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    auto isVersion4 = [](const std::string& id) {
+        if (id.size() != 36 || id[14] != '4' || std::string("89ab").find(id[19]) == std::string::npos) return false;
+        for (size_t i = 0; i < id.size(); ++i) {
+            bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+            if (dash != (id[i] == '-')) return false;
+            if (!dash && std::string("0123456789abcdef").find(id[i]) == std::string::npos) return false;
+        }
+        return true;
+    };
     std::set<std::string> ids;
     for (int i = 0; i < 100; ++i) {
         std::string id = engine::Guid::NewGuid().ToString();
-        EXPECT_TRUE(std::regex_match(id, form)) << id;
+        EXPECT_TRUE(isVersion4(id)) << id;
         ids.insert(id);
     }
     EXPECT_EQ(ids.size(), 100u);
