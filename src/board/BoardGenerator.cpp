@@ -360,11 +360,11 @@ BoardGenerator::TryResult BoardGenerator::TryValues(Cell& a, Cell& op, Cell& b) 
         }
         int c = hasB ? vb : va;
         if (c < target) {
-            op.text = "+";
+            op.text.assign(1, '+');
             set(hasB ? a : b, hasB ? va : vb, target - c);
             return success(va + vb);
         }
-        op.text = "-";
+        op.text.assign(1, '-');
         if (hasB)
             set(a, va, c + target);
         else
