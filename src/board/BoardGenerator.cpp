@@ -392,6 +392,11 @@ void BoardGenerator::Hide(Cell& cell, int creationOrder) {
                                       engine::Guid::NewGuid().ToString(), {}, false});
 }
 
+int BoardGenerator::ToHideCount(int numberCells, int percentToHide) {
+    // Single precision and truncation are part of the frozen boards: 53 cells at 100% hide 52.
+    return static_cast<int>(static_cast<float>(numberCells) / 100.0f * static_cast<float>(percentToHide));
+}
+
 void BoardGenerator::HidePercentage() {
     std::vector<std::pair<int32_t, Cell*>> numbers;
     engine::RandomGenerator shuffle(randomSeed);
@@ -402,10 +407,8 @@ void BoardGenerator::HidePercentage() {
     std::stable_sort(numbers.begin(), numbers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     hiddenCells_.clear();
-    // Single precision, as the shipped boards were made with it: 53 cells at 100% hide 52.
-    int toHide = static_cast<int>(static_cast<float>(numbers.size()) / 100.0f *
-                                  static_cast<float>(currentDifficultySettings.percentToHide));
-    toHide = std::min(toHide, static_cast<int>(numbers.size()));
+    int toHide = std::min(ToHideCount(static_cast<int>(numbers.size()), currentDifficultySettings.percentToHide),
+                          static_cast<int>(numbers.size()));
     bool capped = currentDifficultySettings.difficulty == Difficulty::Easy ||
                   currentDifficultySettings.difficulty == Difficulty::Normal;
     const std::vector<Equation>& equations = GetEquationsList();

@@ -86,6 +86,8 @@ public:
     bool CheckEquations();
     bool GetIsActive(int i, int j) const;
     void HidePercentage();
+    // How many of the number cells the first hiding pass takes.
+    static int ToHideCount(int numberCells, int percentToHide);
 
     // The lattice side 2 * matrixCount - 1.
     int CurrentMatrixCount() const { return currentMatrixCount_; }

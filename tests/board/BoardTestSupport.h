@@ -9,8 +9,20 @@
 
 inline const char* kAssets = EQUAGRID_SOURCE_DIR "/assets";
 
-// Records every log line while it lives.
-class LogCapture {
+// Keeps the log off stderr while it lives; callbacks still get every line.
+struct MutedLog {
+    MutedLog() { engine::Log::SetMuted(++Depth() > 0); }
+    ~MutedLog() { engine::Log::SetMuted(--Depth() > 0); }
+    static int& Depth() {
+        static int depth = 0;
+        return depth;
+    }
+    MutedLog(const MutedLog&) = delete;
+    MutedLog& operator=(const MutedLog&) = delete;
+};
+
+// Records every log line while it lives, with stderr muted.
+class LogCapture : MutedLog {
 public:
     struct Line {
         std::string message;

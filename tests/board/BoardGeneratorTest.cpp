@@ -1,0 +1,460 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "BoardTestSupport.h"
+#include "board/EquationEvaluator.h"
+#include "engine/Random.h"
+
+namespace {
+
+using Cell = BoardGenerator::Cell;
+using Equation = BoardGenerator::Equation;
+
+const PuzzleData& Shipped() {
+    static const PuzzleData data = PuzzleData::Load(kAssets);
+    return data;
+}
+
+const OperatorTable& Operators() {
+    static const OperatorTable table = OperatorTable::Load(kAssets);
+    return table;
+}
+
+PuzzleData OneLayout(int matrixCount, const std::vector<std::string>& rows) {
+    PuzzleSettings layout{1, matrixCount, {}};
+    for (const std::string& row : rows)
+        for (char c : row) layout.cells.push_back(c == '#');
+    return PuzzleData{{layout}};
+}
+
+// The full 5 x 5 lattice: every equation crosses three others, so its fills often fail.
+const std::vector<std::string> kDenseLattice{"#####", "#.#.#", "#####", "#.#.#", "#####"};
+
+BoardGenerator Board(const PuzzleData& data, Difficulty difficulty = Difficulty::Normal, int percent = 40,
+                     int hidingSeed = 0) {
+    return BoardGenerator(data, Operators(), DifficultySettings{difficulty, percent, 0}, hidingSeed);
+}
+
+// Generates layout `layout` of `data` right after seeding the global generator, as the game start does.
+BoardGenerator Generated(const PuzzleData& data, int layout, int seed, Difficulty difficulty = Difficulty::Normal,
+                         int percent = 40, int hidingSeed = 0) {
+    MutedLog muted;
+    BoardGenerator board = Board(data, difficulty, percent, hidingSeed);
+    board.currentMapIndex = layout;
+    engine::Random::InitState(seed);
+    board.GenerateMap(layout);
+    return board;
+}
+
+std::vector<Cell> Blank(size_t length) {
+    std::vector<Cell> cells(length);
+    cells[length - 2].text.assign(1, '=');
+    return cells;
+}
+
+uint64_t BoardHash(const BoardGenerator& board) {
+    uint64_t h = 1469598103934665603ull;
+    auto add = [&](const std::string& s) {
+        for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+        h = (h ^ 0xFF) * 1099511628211ull;
+    };
+    for (const Cell& cell : board.SpawnedCells()) add(cell.text);
+    for (const auto& hidden : board.HiddenCells())
+        add(engine::Format("{0},{1},{2},{3}", hidden.cell.x, hidden.cell.y, hidden.creationOrder, hidden.number));
+    return h;
+}
+
+bool IsNumber(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int HiddenIn(BoardGenerator& board, const Equation& equation) {
+    int n = 0;
+    for (engine::Vector2 p : equation) n += board.FindCell(p)->isMarkedAsHiddenSpot;
+    return n;
+}
+
+// Saved games and dailies are rebuilt from their seeds: these boards must never change.
+TEST(BoardGenerator, PinnedBoardsNeverChange) {
+    struct Pin {
+        int layout, seed;
+        Difficulty difficulty;
+        int percent;
+        uint64_t hash;
+    };
+    for (Pin pin : {Pin{0, 1, Difficulty::Easy, 30, 3336977556244441713ull},
+                    Pin{5, 42, Difficulty::Normal, 40, 13411388041531322180ull},
+                    Pin{9, 2024, Difficulty::Hard, 50, 1784404973423157776ull},
+                    Pin{13, 7, Difficulty::Insane, 60, 18392202154995514241ull}}) {
+        BoardGenerator board = Generated(Shipped(), pin.layout, pin.seed, pin.difficulty, pin.percent, 12345);
+        EXPECT_EQ(BoardHash(board), pin.hash) << "layout " << pin.layout;
+    }
+}
+
+TEST(BoardGenerator, TheSameSeedsGiveTheSameBoardAndOtherSeedsAnother) {
+    BoardGenerator a = Generated(Shipped(), 11, 99, Difficulty::Hard, 50, 5);
+    BoardGenerator b = Generated(Shipped(), 11, 99, Difficulty::Hard, 50, 5);
+    BoardGenerator c = Generated(Shipped(), 11, 100, Difficulty::Hard, 50, 5);
+    EXPECT_EQ(BoardHash(a), BoardHash(b));
+    EXPECT_NE(BoardHash(a), BoardHash(c));
+    ASSERT_EQ(a.HiddenCells().size(), b.HiddenCells().size());
+    for (size_t i = 0; i < a.HiddenCells().size(); ++i) EXPECT_NE(a.HiddenCells()[i].guid, b.HiddenCells()[i].guid);
+}
+
+TEST(BoardGenerator, EveryShippedLayoutGivesSolvedBoardsWithAHiddenSpotInEveryEquation) {
+    for (int layout = 0; layout < static_cast<int>(Shipped().puzzles.size()); ++layout) {
+        for (int seed = 0; seed < 20; ++seed) {
+            BoardGenerator board = Generated(Shipped(), layout, seed);
+            if (board.GetFailure() != BoardGenerator::Failure::None) continue;
+            ASSERT_TRUE(board.CheckEquations()) << layout << "/" << seed;
+            int order = 0;
+            std::set<std::string> guids;
+            for (const auto& hidden : board.HiddenCells()) {
+                Cell* cell = board.FindCell(hidden.cell);
+                ASSERT_TRUE(cell && cell->isMarkedAsHiddenSpot);
+                EXPECT_EQ(std::to_string(hidden.number), cell->text);
+                EXPECT_EQ(hidden.creationOrder, ++order);
+                EXPECT_EQ(int(hidden.cell.x) % 2 + int(hidden.cell.y) % 2, 0);
+                EXPECT_EQ(hidden.guid.size(), 36u);
+                guids.insert(hidden.guid);
+            }
+            EXPECT_EQ(guids.size(), board.HiddenCells().size());
+            for (const Equation& equation : board.GetEquationsList()) EXPECT_GE(HiddenIn(board, equation), 1);
+        }
+    }
+}
+
+TEST(BoardGenerator, EquationsAreTheOddRunsOfFiveOrMore) {
+    // Runs of 5 in row 0 and in column 0, of 3 in row 2, of 4 in row 4, of 6 in column 6 and in row 6
+    // (a layout the loader refuses, taken here for its runs only).
+    MutedLog muted;
+    PuzzleData data = OneLayout(4, {"#####.#", "#.....#", "#.###.#", "#.....#", "#.####.", "......#", "######."});
+    BoardGenerator board = Generated(data, 0, 1);
+    std::vector<Equation> equations = board.GetEquationsList();
+    std::sort(equations.begin(), equations.end(), [](const Equation& a, const Equation& b) { return a[1].x < b[1].x; });
+    EXPECT_EQ(equations, (std::vector<Equation>{{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}},
+                                               {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}}));
+}
+
+TEST(BoardGenerator, TheDrawnOrderIsAStableSortOnTheFirstPosition) {
+    const PuzzleSettings& layout = Shipped().puzzles[13];
+    std::vector<Equation> natural;
+    int side = layout.Side();
+    ForEachRun(side, [&](int x, int y) { return bool(layout.cells[x * side + y]); }, [&](const LatticeRun& run, bool) {
+        if (!IsEquationLength(run.size())) return;
+        Equation& e = natural.emplace_back();
+        for (auto [x, y] : run) e.emplace_back(float(x), float(y));
+    });
+    std::set<int> ordersSeen;
+    for (int seed = 0; seed < 40; ++seed) {
+        BoardGenerator board = Generated(Shipped(), 13, seed);
+        if (board.RepeatCount() != 0) continue;  // each refill draws a new order
+        int order = engine::RandomGenerator(seed).Range(0, 4);
+        ordersSeen.insert(order);
+        std::vector<Equation> expected = natural;
+        auto key = [&](const Equation& e) { return order % 2 == 0 ? e.front().x : e.front().y; };
+        std::stable_sort(expected.begin(), expected.end(), [&](const Equation& a, const Equation& b) {
+            return order < 2 ? key(a) < key(b) : key(a) > key(b);
+        });
+        EXPECT_EQ(board.GetEquationsList(), expected) << "seed " << seed << " order " << order;
+    }
+    EXPECT_EQ(ordersSeen.size(), 4u);
+}
+
+TEST(BoardGenerator, EmptyLatticeRowsAndColumnsAreNotedAndPositionsOutsideAreInactive) {
+    PuzzleData data = OneLayout(4, {".......", ".......", "#####..", "#......", "#######", "#......", "#######"});
+    LogCapture log;
+    BoardGenerator board = Generated(data, 0, 3);
+    EXPECT_EQ(board.EmptyRows(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(board.EmptyColumns(), std::vector<int>{});
+    EXPECT_EQ(log.Count("[To Delete | Rows] Added 0 row"), 1);
+    EXPECT_EQ(log.Count("[To Delete | Rows] Added 1 row"), 1);
+    EXPECT_EQ(board.CurrentMatrixCount(), 7);
+    EXPECT_TRUE(board.GetIsActive(2, 0));
+    EXPECT_FALSE(board.GetIsActive(0, 0));
+    EXPECT_FALSE(board.GetIsActive(-1, 0));
+    EXPECT_FALSE(board.GetIsActive(2, 7));
+    EXPECT_EQ(board.SpawnedCells().front().position, engine::Vector2(2, 0));
+}
+
+TEST(BoardGenerator, AKnownResultOfOneTurnsTheOperatorIntoAMinus) {
+    MutedLog muted;
+    BoardGenerator generator(Operators());
+    std::set<int> firstOperands;
+    for (int seed = 0; seed < 300; ++seed) {
+        std::vector<Cell> cells = Blank(5);
+        cells[4].text = "1";
+        engine::Random::InitState(seed);
+        ASSERT_TRUE(generator.GenerateMissingCells(cells));
+        int a = std::stoi(cells[0].text);
+        EXPECT_EQ(cells[1].text, "-");
+        EXPECT_EQ(std::stoi(cells[2].text), a - 1);
+        EXPECT_EQ(cells[4].text, "1");
+        firstOperands.insert(a);
+    }
+    EXPECT_EQ(*firstOperands.begin(), 3);
+    EXPECT_EQ(*firstOperands.rbegin(), 30);
+}
+
+TEST(BoardGenerator, TheXSpotFollowsWhichOperandsAreKnown) {
+    MutedLog muted;
+    struct Case {
+        std::vector<const char*> texts;  // a, b, c, result of a 7-cell equation; "" is empty
+        int xSpot;                       // -1: none
+    };
+    BoardGenerator generator(Operators());
+    for (const Case& c : {Case{{"", "", "", "9"}, 3}, Case{{"", "", "4", "9"}, 1}, Case{{"6", "", "4", "9"}, -1},
+                          Case{{"6", "", "", "9"}, 3}, Case{{"", "", "", ""}, -1}}) {
+        std::vector<Cell> cells = Blank(7);
+        for (int i = 0; i < 4; ++i) cells[i * 2 == 6 ? 6 : i * 2].text = c.texts[i];
+        std::vector<Cell*> pointers;
+        for (Cell& cell : cells) pointers.push_back(&cell);
+        engine::Random::InitState(1);
+        generator.GenerateOperators(pointers, !cells[6].text.empty());
+        for (int i : {1, 3}) EXPECT_EQ(cells[i].text == "X", i == c.xSpot) << c.texts[0] << c.texts[2] << " at " << i;
+    }
+}
+
+TEST(BoardGenerator, BoundsOfKnownOperandsFailTheTripleAtOnce) {
+    MutedLog muted;
+    struct Case {
+        const char *a, *op, *b;
+        int value;
+    };
+    BoardGenerator generator(Operators());
+    for (const Case& c : {Case{"20", "*", "10", -1}, Case{"19", "*", "10", 190}, Case{"150", "+", "50", -1},
+                          Case{"150", "+", "49", 199}, Case{"5", "-", "5", -1}, Case{"6", "-", "5", 1},
+                          Case{"7", ":", "2", -1}, Case{"8", ":", "2", 4},
+                          // integer division by zero gives 0, so 0 divides only 0
+                          Case{"0", ":", "0", 0}, Case{"5", ":", "0", -1}}) {
+        Cell a{{}, false, c.a, false}, op{{}, false, c.op, false}, b{{}, false, c.b, false};
+        EXPECT_EQ(generator.GenerateValues(a, op, b), c.value) << c.a << c.op << c.b;
+    }
+}
+
+TEST(BoardGenerator, AMinusWhoseFirstDrawIsNotPositiveFailsOnTheNextTryAndKeepsItsValues) {
+    MutedLog muted;
+    BoardGenerator generator(Operators());
+    int checked = 0;
+    for (int seed = 0; seed < 50; ++seed) {
+        engine::RandomGenerator draws(seed);
+        int a = draws.Range(1, 25), b = draws.Range(1, 25);
+        Cell ca, op{{}, false, "-", false}, cb;
+        engine::Random::InitState(seed);
+        int value = generator.GenerateValues(ca, op, cb);
+        EXPECT_EQ(ca.text, std::to_string(a));
+        EXPECT_EQ(cb.text, std::to_string(b));
+        EXPECT_EQ(value, a > b ? a - b : -1);
+        checked += a <= b;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(BoardGenerator, ADivisionOfAnEmptyOperandByZeroGivesZero) {
+    BoardGenerator generator(Operators());
+    Cell a, op{{}, false, ":", false}, b{{}, false, "0", false};
+    engine::Random::InitState(3);
+    EXPECT_EQ(generator.GenerateValues(a, op, b), 0);
+    EXPECT_EQ(a.text, "0");
+}
+
+TEST(BoardGenerator, ATripleThatNeverSucceedsIsLoggedAndLeavesItsOperandEmpty) {
+    BoardGenerator generator(Operators());
+    Cell a{{}, false, "199", false}, op{{}, false, "*", false}, b;
+    LogCapture log;
+    EXPECT_EQ(generator.GenerateValues(a, op, b), 0);
+    EXPECT_TRUE(b.text.empty());
+    EXPECT_EQ(log.CountStartingWith("[Game] Error equation part! 199|*|", engine::LogType::Error), 1);
+}
+
+TEST(BoardGenerator, TheQuizFillsBareCellsIntoEquationsTheEvaluatorMostlyAccepts) {
+    MutedLog muted;
+    BoardGenerator generator(Operators());
+    for (size_t length : {5u, 7u, 9u}) {
+        int held = 0, filled = 0;
+        for (int seed = 0; seed < 200; ++seed) {
+            std::vector<Cell> cells = Blank(length);
+            engine::Random::InitState(seed);
+            if (!generator.GenerateMissingCells(cells)) continue;
+            ++filled;
+            std::string text;
+            for (size_t i = 0; i < length; ++i) {
+                if (i == length - 2) {
+                    EXPECT_EQ(cells[i].text, "=");
+                } else if (i % 2 == 0) {
+                    EXPECT_TRUE(IsNumber(cells[i].text)) << cells[i].text;
+                } else {
+                    const std::string& op = cells[i].text;
+                    EXPECT_TRUE(op == ":" || op == "*" || op == "+" || op == "-") << op;
+                }
+                EquationEvaluator::AppendCellText(text, cells[i].text);
+            }
+            held += EquationEvaluator::Evaluate(text).outcome == EvaluationOutcome::Holds;
+        }
+        EXPECT_GT(filled, 80) << length;  // the quiz retries the others
+        EXPECT_GT(held, filled / 2) << length;
+    }
+}
+
+TEST(BoardGenerator, TheHiddenCountTruncatesASinglePrecisionShare) {
+    EXPECT_EQ(BoardGenerator::ToHideCount(10, 35), 3);
+    EXPECT_EQ(BoardGenerator::ToHideCount(53, 100), 52);
+    EXPECT_EQ(BoardGenerator::ToHideCount(52, 100), 52);
+    EXPECT_EQ(BoardGenerator::ToHideCount(8, 0), 0);
+    EXPECT_EQ(BoardGenerator::ToHideCount(25, 40), 10);
+}
+
+TEST(BoardGenerator, EasyAndNormalCapTheHiddenNumbersOfShortEquations) {
+    LogCapture log;
+    for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard, Difficulty::Insane}) {
+        bool capped = difficulty == Difficulty::Easy || difficulty == Difficulty::Normal;
+        for (int layout : {0, 5, 12}) {
+            BoardGenerator board = Generated(Shipped(), layout, 17, difficulty, 100);
+            int numberCells = 0;
+            for (const Cell& c : board.SpawnedCells()) numberCells += int(c.position.x) % 2 == 0 && int(c.position.y) % 2 == 0;
+            if (!capped) {
+                EXPECT_EQ(int(board.HiddenCells().size()), BoardGenerator::ToHideCount(numberCells, 100));
+                continue;
+            }
+            for (const Equation& e : board.GetEquationsList()) {
+                int cap = e.size() == 5 ? 2 : e.size() == 7 ? 3 : e.size() == 9 ? 4 : e.size() == 11 ? 5 : 99;
+                EXPECT_LE(HiddenIn(board, e), cap) << layout;
+            }
+        }
+    }
+    EXPECT_GT(log.CountStartingWith("Skip at: (", engine::LogType::Log), 0);
+}
+
+TEST(BoardGenerator, WithNothingToHideEveryEquationStillGetsOneSpot) {
+    for (int layout = 0; layout < static_cast<int>(Shipped().puzzles.size()); ++layout) {
+        BoardGenerator board = Generated(Shipped(), layout, 5, Difficulty::Hard, 0);
+        const auto& equations = board.GetEquationsList();
+        EXPECT_LE(board.HiddenCells().size(), equations.size());
+        for (const Equation& e : equations) EXPECT_GE(HiddenIn(board, e), 1);
+        // every equation takes the same index of its numbers, by the restarted hiding generator
+        for (const auto& hidden : board.HiddenCells()) {
+            for (const Equation& e : equations) {
+                auto at = std::find(e.begin(), e.end(), hidden.cell);
+                if (at != e.end()) {
+                    EXPECT_EQ((at - e.begin()) % 2, 0);
+                }
+            }
+        }
+    }
+}
+
+TEST(BoardGenerator, TheHiddenSpotsFollowTheLayoutTheHidingSeedAndTheOrderNotTheNumbers) {
+    std::map<int, std::vector<engine::Vector2>> spotsByOrder;
+    int compared = 0;
+    for (int seed = 0; seed < 60; ++seed) {
+        BoardGenerator board = Generated(Shipped(), 8, seed, Difficulty::Normal, 40, 77);
+        if (board.RepeatCount() != 0) continue;
+        std::vector<engine::Vector2> spots;
+        for (const auto& hidden : board.HiddenCells()) spots.push_back(hidden.cell);
+        int order = engine::RandomGenerator(seed).Range(0, 4);
+        auto [it, inserted] = spotsByOrder.emplace(order, spots);
+        if (!inserted) {
+            EXPECT_EQ(it->second, spots) << seed;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 10);
+}
+
+struct FailingSeeds {
+    int loopCap = -1, invalid = -1;
+};
+
+// Seeds on which the dense lattice fails each way, found once.
+const FailingSeeds& DenseFailures() {
+    static const FailingSeeds seeds = [] {
+        FailingSeeds s;
+        PuzzleData data = OneLayout(3, kDenseLattice);
+        MutedLog muted;
+        for (int seed = 0; seed < 5000 && (s.loopCap < 0 || s.invalid < 0); ++seed) {
+            BoardGenerator board = Generated(data, 0, seed);
+            if (board.GetFailure() == BoardGenerator::Failure::LoopCapReached && s.loopCap < 0) s.loopCap = seed;
+            if (board.GetFailure() == BoardGenerator::Failure::InvalidAfterRefills && s.invalid < 0) s.invalid = seed;
+        }
+        return s;
+    }();
+    return seeds;
+}
+
+TEST(BoardGenerator, AFillStillInvalidAfterTheLastRefillFailsTheGenerationOutsideDebugMode) {
+    int seed = DenseFailures().invalid;
+    ASSERT_GE(seed, 0);
+    PuzzleData data = OneLayout(3, kDenseLattice);
+    data.puzzles.push_back(data.puzzles[0]);
+    LogCapture log;
+    BoardGenerator board = Board(data);
+    engine::Random::InitState(seed);
+    EXPECT_FALSE(board.GenerateMap(0));
+    EXPECT_EQ(board.GetFailure(), BoardGenerator::Failure::InvalidAfterRefills);
+    EXPECT_EQ(board.RepeatCount(), BoardGenerator::repeatCountLimit);
+    EXPECT_EQ(board.currentMapIndex, 1);
+    EXPECT_TRUE(board.HiddenCells().empty());
+    EXPECT_EQ(log.Count("Repeat!"), BoardGenerator::repeatCountLimit);
+    EXPECT_EQ(log.CountStartingWith("Board generation error!", engine::LogType::Error), 1);
+
+    // The debug mode shows the unsolvable fill as the original game did.
+    BoardGenerator debug = Board(data);
+    debug.isDebugMode = true;
+    engine::Random::InitState(seed);
+    EXPECT_TRUE(debug.GenerateMap(0));
+    EXPECT_FALSE(debug.CheckEquations());
+    EXPECT_EQ(debug.currentMapIndex, 0);
+    EXPECT_EQ(debug.StatusText(), "Превышен лимит попыток генерации (> 25)");
+    EXPECT_EQ(debug.StatusColor(), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(log.Count("Repeated for 25/25"), 1);
+}
+
+TEST(BoardGenerator, AnEquationOutOfAttemptsMovesOnToTheNextLayoutButNotPastTheLast) {
+    int seed = DenseFailures().loopCap;
+    ASSERT_GE(seed, 0);
+    PuzzleData data = OneLayout(3, kDenseLattice);
+    data.puzzles.push_back(data.puzzles[0]);
+    LogCapture log;
+    for (int start : {0, 1}) {
+        BoardGenerator board = Board(data);
+        board.currentMapIndex = start;
+        engine::Random::InitState(seed);
+        EXPECT_FALSE(board.GenerateMap(start));
+        EXPECT_EQ(board.GetFailure(), BoardGenerator::Failure::LoopCapReached);
+        EXPECT_EQ(board.currentMapIndex, 1);
+        EXPECT_FALSE(board.IsRulesErrorShown());
+    }
+    EXPECT_EQ(log.Count("Equation generation error! Loop Cap reached (35)"), 2);
+
+    BoardGenerator debug = Board(data);
+    debug.isDebugMode = true;
+    engine::Random::InitState(seed);
+    EXPECT_FALSE(debug.GenerateMap(0));
+    EXPECT_EQ(debug.currentMapIndex, 0);
+    EXPECT_TRUE(debug.IsRulesErrorShown());
+    EXPECT_FALSE(debug.StatusText().empty());
+}
+
+TEST(BoardGenerator, TheStatusTellsHowManyRefillsTheBoardNeeded) {
+    std::set<int> seen;
+    LogCapture log;
+    for (int seed = 0; seed < 200 && seen.size() < 2; ++seed) {
+        BoardGenerator board = Generated(Shipped(), 9, seed);
+        if (board.GetFailure() != BoardGenerator::Failure::None) continue;
+        int r = board.RepeatCount();
+        if (r == 0) {
+            EXPECT_EQ(board.StatusText(), "Моментальная генерация");
+            EXPECT_EQ(board.StatusColor(), engine::Color(0, 1, 0, 1));
+        } else {
+            EXPECT_EQ(board.StatusText(), engine::Format("Повтор генерации ({0}/25)", r));
+            EXPECT_EQ(board.StatusColor(), engine::Color(0, 1, 1, 1));
+        }
+        EXPECT_EQ(log.Count(engine::Format("Repeated for {0}/25", r)) > 0, true);
+        seen.insert(r == 0);
+    }
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+}  // namespace
