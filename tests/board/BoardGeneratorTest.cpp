@@ -383,15 +383,29 @@ const FailingSeeds& DenseFailures() {
     return seeds;
 }
 
+struct DenseRun {
+    BoardGenerator board;
+    bool generated;
+};
+
+// Two copies of the dense lattice, so that a failure has a next layout to move on to.
+DenseRun GenerateDense(int seed, int start, bool debug) {
+    PuzzleData data = OneLayout(3, kDenseLattice);
+    data.puzzles.push_back(data.puzzles[0]);
+    DenseRun run{Board(data), false};
+    run.board.currentMapIndex = start;
+    run.board.isDebugMode = debug;
+    engine::Random::InitState(seed);
+    run.generated = run.board.GenerateMap(start);
+    return run;
+}
+
 TEST(BoardGenerator, AFillStillInvalidAfterTheLastRefillFailsTheGenerationOutsideDebugMode) {
     int seed = DenseFailures().invalid;
     ASSERT_GE(seed, 0);
-    PuzzleData data = OneLayout(3, kDenseLattice);
-    data.puzzles.push_back(data.puzzles[0]);
     LogCapture log;
-    BoardGenerator board = Board(data);
-    engine::Random::InitState(seed);
-    EXPECT_FALSE(board.GenerateMap(0));
+    auto [board, generated] = GenerateDense(seed, 0, false);
+    EXPECT_FALSE(generated);
     EXPECT_EQ(board.GetFailure(), BoardGenerator::Failure::InvalidAfterRefills);
     EXPECT_EQ(board.RepeatCount(), BoardGenerator::repeatCountLimit);
     EXPECT_EQ(board.currentMapIndex, 1);
@@ -400,10 +414,8 @@ TEST(BoardGenerator, AFillStillInvalidAfterTheLastRefillFailsTheGenerationOutsid
     EXPECT_EQ(log.CountStartingWith("Board generation error!", engine::LogType::Error), 1);
 
     // The debug mode shows the unsolvable fill as the original game did.
-    BoardGenerator debug = Board(data);
-    debug.isDebugMode = true;
-    engine::Random::InitState(seed);
-    EXPECT_TRUE(debug.GenerateMap(0));
+    auto [debug, debugGenerated] = GenerateDense(seed, 0, true);
+    EXPECT_TRUE(debugGenerated);
     EXPECT_FALSE(debug.CheckEquations());
     EXPECT_EQ(debug.currentMapIndex, 0);
     EXPECT_EQ(debug.StatusText(), "Превышен лимит попыток генерации (> 25)");
@@ -414,24 +426,18 @@ TEST(BoardGenerator, AFillStillInvalidAfterTheLastRefillFailsTheGenerationOutsid
 TEST(BoardGenerator, AnEquationOutOfAttemptsMovesOnToTheNextLayoutButNotPastTheLast) {
     int seed = DenseFailures().loopCap;
     ASSERT_GE(seed, 0);
-    PuzzleData data = OneLayout(3, kDenseLattice);
-    data.puzzles.push_back(data.puzzles[0]);
     LogCapture log;
     for (int start : {0, 1}) {
-        BoardGenerator board = Board(data);
-        board.currentMapIndex = start;
-        engine::Random::InitState(seed);
-        EXPECT_FALSE(board.GenerateMap(start));
+        auto [board, generated] = GenerateDense(seed, start, false);
+        EXPECT_FALSE(generated);
         EXPECT_EQ(board.GetFailure(), BoardGenerator::Failure::LoopCapReached);
         EXPECT_EQ(board.currentMapIndex, 1);
         EXPECT_FALSE(board.IsRulesErrorShown());
     }
     EXPECT_EQ(log.Count("Equation generation error! Loop Cap reached (35)"), 2);
 
-    BoardGenerator debug = Board(data);
-    debug.isDebugMode = true;
-    engine::Random::InitState(seed);
-    EXPECT_FALSE(debug.GenerateMap(0));
+    auto [debug, debugGenerated] = GenerateDense(seed, 0, true);
+    EXPECT_FALSE(debugGenerated);
     EXPECT_EQ(debug.currentMapIndex, 0);
     EXPECT_TRUE(debug.IsRulesErrorShown());
     EXPECT_FALSE(debug.StatusText().empty());
