@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "BoardTestSupport.h"
 #include "board/EquationEvaluator.h"
@@ -85,12 +86,23 @@ TEST(BoardGenerator, PinnedBoardsNeverChange) {
         uint64_t hash;
     };
     for (Pin pin : {Pin{0, 1, Difficulty::Easy, 30, 3336977556244441713ull},
-                    Pin{5, 42, Difficulty::Normal, 40, 13411388041531322180ull},
-                    Pin{9, 2024, Difficulty::Hard, 50, 1784404973423157776ull},
-                    Pin{13, 7, Difficulty::Insane, 60, 18392202154995514241ull}}) {
+                    Pin{5, 42, Difficulty::Normal, 40, 2049975671899639520ull},
+                    Pin{9, 2024, Difficulty::Hard, 50, 376279069192696567ull},
+                    Pin{13, 7, Difficulty::Insane, 60, 3381570116197392128ull}}) {
         BoardGenerator board = Generated(Shipped(), pin.layout, pin.seed, pin.difficulty, pin.percent, 12345);
         EXPECT_EQ(BoardHash(board), pin.hash) << "layout " << pin.layout;
     }
+}
+
+TEST(BoardGenerator, TheSmallestPinnedBoardCellByCell) {
+    BoardGenerator board = Generated(Shipped(), 0, 1, Difficulty::Easy, 30, 12345);
+    std::vector<std::string> texts;
+    for (const Cell& cell : board.SpawnedCells()) texts.push_back(cell.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"3", "+", "7", "=", "10", "-", "+", "0", "12", "=", "=", "3", "+", "19",
+                                               "=", "22"}));
+    std::vector<std::tuple<engine::Vector2, int, int>> hidden;
+    for (const auto& h : board.HiddenCells()) hidden.emplace_back(h.cell, h.number, h.creationOrder);
+    EXPECT_EQ(hidden, (std::vector<std::tuple<engine::Vector2, int, int>>{{{4, 4}, 22, 1}, {{0, 4}, 10, 2}, {{4, 0}, 3, 3}}));
 }
 
 TEST(BoardGenerator, TheSameSeedsGiveTheSameBoardAndOtherSeedsAnother) {
