@@ -55,6 +55,8 @@ std::vector<Cell> Blank(size_t length) {
     return cells;
 }
 
+Cell Text(const char* text) { return Cell{{}, false, text, false}; }
+
 uint64_t BoardHash(const BoardGenerator& board) {
     uint64_t h = 1469598103934665603ull;
     auto add = [&](const std::string& s) {
@@ -241,7 +243,7 @@ TEST(BoardGenerator, BoundsOfKnownOperandsFailTheTripleAtOnce) {
                           Case{"7", ":", "2", -1}, Case{"8", ":", "2", 4},
                           // integer division by zero gives 0, so 0 divides only 0
                           Case{"0", ":", "0", 0}, Case{"5", ":", "0", -1}}) {
-        Cell a{{}, false, c.a, false}, op{{}, false, c.op, false}, b{{}, false, c.b, false};
+        Cell a = Text(c.a), op = Text(c.op), b = Text(c.b);
         EXPECT_EQ(generator.GenerateValues(a, op, b), c.value) << c.a << c.op << c.b;
     }
 }
@@ -253,7 +255,7 @@ TEST(BoardGenerator, AMinusWhoseFirstDrawIsNotPositiveFailsOnTheNextTryAndKeepsI
     for (int seed = 0; seed < 50; ++seed) {
         engine::RandomGenerator draws(seed);
         int a = draws.Range(1, 25), b = draws.Range(1, 25);
-        Cell ca, op{{}, false, "-", false}, cb;
+        Cell ca, op = Text("-"), cb;
         engine::Random::InitState(seed);
         int value = generator.GenerateValues(ca, op, cb);
         EXPECT_EQ(ca.text, std::to_string(a));
@@ -266,15 +268,103 @@ TEST(BoardGenerator, AMinusWhoseFirstDrawIsNotPositiveFailsOnTheNextTryAndKeepsI
 
 TEST(BoardGenerator, ADivisionOfAnEmptyOperandByZeroGivesZero) {
     BoardGenerator generator(Operators());
-    Cell a, op{{}, false, ":", false}, b{{}, false, "0", false};
+    Cell a, op = Text(":"), b = Text("0");
     engine::Random::InitState(3);
     EXPECT_EQ(generator.GenerateValues(a, op, b), 0);
     EXPECT_EQ(a.text, "0");
 }
 
+// Boards are rebuilt from their seeds, so every rule draws exactly what it needs, in its order.
+TEST(BoardGenerator, EachRuleDrawsItsOperandsInOrderAndNothingMore) {
+    MutedLog muted;
+    BoardGenerator generator(Operators());
+    for (int seed = 0; seed < 30; ++seed) {
+        engine::RandomGenerator expect(seed);
+        // ":" with a known dividend: five divisor draws, the last one that divides stands.
+        Cell a = Text("12"), op = Text(":"), b;
+        std::string divisor;
+        for (int k = 0; k < 5; ++k) {
+            int d = expect.Range(1, 6);
+            if (12 % d == 0) divisor = std::to_string(d);
+        }
+        // "*" with both operands empty: a first, then b.
+        Cell a2, op2 = Text("*"), b2;
+        int x = expect.Range(2, 6), y = expect.Range(2, 6);
+        // "+" with the second operand known: only a is drawn.
+        Cell a3, op3 = Text("+"), b3 = Text("7");
+        int z = expect.Range(1, 25);
+        int after = expect.Range(0, 1000);
+
+        engine::Random::InitState(seed);
+        if (divisor.empty()) continue;  // all five draws were 5: another try would follow
+        EXPECT_EQ(generator.GenerateValues(a, op, b), 12 / std::stoi(divisor));
+        EXPECT_EQ(b.text, divisor);
+        EXPECT_EQ(generator.GenerateValues(a2, op2, b2), x * y);
+        EXPECT_EQ(a2.text, std::to_string(x));
+        EXPECT_EQ(b2.text, std::to_string(y));
+        EXPECT_EQ(generator.GenerateValues(a3, op3, b3), z + 7);
+        EXPECT_EQ(engine::Random::Range(0, 1000), after);
+    }
+}
+
+TEST(BoardGenerator, AKnownResultCloseToTheOperandsIsReachedThroughTheXSpot) {
+    MutedLog muted;
+    BoardGenerator generator(Operators());
+    for (int seed = 0; seed < 30; ++seed) {
+        engine::RandomGenerator expect(seed);
+        expect.Range(0, Operators().RollLimit());  // the roll drawn for the spot before it turns into "X"
+        int c = expect.Range(-5, 5);
+        int a = c == 0 ? 15 : 10 + c;
+        std::vector<Cell> cells = Blank(5);
+        cells[4].text = "10";
+        engine::Random::InitState(seed);
+        ASSERT_TRUE(generator.GenerateMissingCells(cells));
+        EXPECT_EQ(cells[0].text, std::to_string(a));
+        EXPECT_EQ(cells[1].text, a < 10 ? "+" : "-");
+        EXPECT_EQ(cells[2].text, std::to_string(a < 10 ? 10 - a : a - 10));
+        EXPECT_EQ(cells[4].text, "10");
+    }
+}
+
+TEST(BoardGenerator, AnOverdeterminedEquationOverwritesItsResultAndLeavesTheVerdictToTheValidation) {
+    MutedLog muted;
+    BoardGenerator generator(Operators());
+    int overwritten = 0;
+    for (int seed = 0; seed < 40; ++seed) {
+        std::vector<Cell> cells{Text("3"), Text(""), Text("4"), Text("="), Text("99")};
+        engine::Random::InitState(seed);
+        if (!generator.GenerateMissingCells(cells)) continue;  // 3 : 4 breaks the division
+        EXPECT_NE(cells[1].text, "X");
+        EXPECT_TRUE(cells[4].text == "7" || cells[4].text == "12") << cells[4].text;
+        ++overwritten;
+    }
+    EXPECT_GT(overwritten, 20);
+}
+
+TEST(BoardGenerator, TheBoardCheckStopsAtTheFirstEquationThatDoesNotHold) {
+    BoardGenerator board = Generated(Shipped(), 2, 4);
+    ASSERT_TRUE(board.CheckEquations());
+    const auto& equations = board.GetEquationsList();
+    ASSERT_GE(equations.size(), 2u);
+    // A number of the first equation, and any cell of the second, that the other does not share.
+    auto onlyIn = [&](const Equation& e, const Equation& other, size_t step) {
+        for (size_t i = 0; i < e.size(); i += step)
+            if (std::find(other.begin(), other.end(), e[i]) == other.end()) return board.FindCell(e[i]);
+        return static_cast<Cell*>(nullptr);
+    };
+    Cell* first = onlyIn(equations[0], equations[1], 2);
+    Cell* second = onlyIn(equations[1], equations[0], 1);
+    ASSERT_TRUE(first && second);
+    first->text = std::to_string(std::stoi(first->text) + 1000);
+    second->text.clear();  // would log an evaluation error if it were evaluated
+    LogCapture log;
+    EXPECT_FALSE(board.CheckEquations());
+    EXPECT_EQ(log.CountStartingWith("[Game] ", engine::LogType::Error), 0);
+}
+
 TEST(BoardGenerator, ATripleThatNeverSucceedsIsLoggedAndLeavesItsOperandEmpty) {
     BoardGenerator generator(Operators());
-    Cell a{{}, false, "199", false}, op{{}, false, "*", false}, b;
+    Cell a = Text("199"), op = Text("*"), b;
     LogCapture log;
     EXPECT_EQ(generator.GenerateValues(a, op, b), 0);
     EXPECT_TRUE(b.text.empty());
