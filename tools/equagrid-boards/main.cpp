@@ -48,12 +48,14 @@ struct LayoutStats {
     }
 };
 
-[[noreturn]] void Usage(const char* why) {
-    std::fprintf(stderr,
-                 "%s\nusage: equagrid-boards [--layout N|all] [--seeds K] [--difficulty Easy|Normal|Hard|Insane]\n"
-                 "                       [--print SEED] [--json] [--assets DIR] [--hiding-seed S]\n",
-                 why);
-    std::exit(2);
+[[noreturn]] void Usage(const char* why, int code = 2) {
+    std::fprintf(code ? stderr : stdout,
+                 "%s%susage: equagrid-boards [--layout N|all] [--seeds K] [--difficulty Easy|Normal|Hard|Insane]\n"
+                 "                       [--print SEED] [--json] [--assets DIR] [--hiding-seed S]\n"
+                 "Generates K boards (map seeds 0 to K-1) per layout and prints one row per layout; --print shows\n"
+                 "one board with its hidden spots in brackets instead.\n",
+                 why, *why ? "\n" : "");
+    std::exit(code);
 }
 
 int ParseInt(const char* text, const char* what) {
@@ -71,9 +73,12 @@ Options ParseOptions(int argc, char** argv) {
             if (i + 1 >= argc) Usage(("missing value after " + arg).c_str());
             return argv[++i];
         };
-        if (arg == "--layout") {
+        if (arg == "--help") {
+            Usage("", 0);
+        } else if (arg == "--layout") {
             std::string v = value();
             o.layout = v == "all" ? -1 : ParseInt(v.c_str(), "--layout");
+            if (v != "all" && o.layout < 0) Usage("--layout takes an index from 0 or all");
         } else if (arg == "--seeds") {
             o.seeds = ParseInt(value(), "--seeds");
         } else if (arg == "--difficulty") {
