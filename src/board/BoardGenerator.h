@@ -16,6 +16,8 @@
 // the fill with the equation evaluator, refills it, and picks the hidden spots from a separate
 // generator seeded with the hiding seed. The same layout, map seed, hiding seed and difficulty
 // always give the same board; saved games and dailies rely on it.
+// The game scene seeds engine::Random, sets currentMapIndex and calls GenerateMap, then builds its
+// cells, grid and tray from SpawnedCells, EmptyRows/EmptyColumns and HiddenCells.
 class BoardGenerator {
 public:
     // One active board cell, or a bare equation slot of the quiz. Positions are (x row, y column).

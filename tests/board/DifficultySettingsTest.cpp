@@ -33,6 +33,8 @@ struct BadEntry {
     const char* fault;
 };
 
+void PrintTo(const BadEntry& e, std::ostream* os) { *os << e.fault; }
+
 class DifficultiesReject : public testing::TestWithParam<BadEntry> {};
 
 TEST_P(DifficultiesReject, NamingTheFileTheEntryAndTheFault) {

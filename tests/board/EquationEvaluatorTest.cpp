@@ -10,6 +10,8 @@ struct Case {
     EvaluationOutcome outcome;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class EquationEvaluatorCases : public testing::TestWithParam<Case> {};
 
 TEST_P(EquationEvaluatorCases, EvaluatesUnderTheUsualPrecedenceWithExactQuotients) {

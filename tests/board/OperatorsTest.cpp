@@ -28,6 +28,8 @@ struct BadTable {
     const char* fault;
 };
 
+void PrintTo(const BadTable& t, std::ostream* os) { *os << t.fault; }
+
 class OperatorTableRejects : public testing::TestWithParam<BadTable> {};
 
 TEST_P(OperatorTableRejects, NamingTheFileTheRowAndTheFault) {

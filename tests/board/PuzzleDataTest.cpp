@@ -45,6 +45,8 @@ struct BadLayout {
     const char* fault;
 };
 
+void PrintTo(const BadLayout& l, std::ostream* os) { *os << l.fault; }
+
 class PuzzleDataRejects : public testing::TestWithParam<BadLayout> {};
 
 // The bad layout comes second, after a sound one: it is reported, never skipped.
