@@ -178,13 +178,15 @@ TEST(BoardGenerator, TheDrawnOrderIsAStableSortOnTheFirstPosition) {
 }
 
 TEST(BoardGenerator, EmptyLatticeRowsAndColumnsAreNotedAndPositionsOutsideAreInactive) {
-    PuzzleData data = OneLayout(4, {".......", ".......", "#####..", "#......", "#######", "#......", "#######"});
+    PuzzleData data = OneLayout(4, {".......", ".......", "#####..", "#......", "#####..", "#......", "#####.."});
     LogCapture log;
     BoardGenerator board = Generated(data, 0, 3);
     EXPECT_EQ(board.EmptyRows(), (std::vector<int>{0, 1}));
-    EXPECT_EQ(board.EmptyColumns(), std::vector<int>{});
+    EXPECT_EQ(board.EmptyColumns(), (std::vector<int>{5, 6}));
     EXPECT_EQ(log.Count("[To Delete | Rows] Added 0 row"), 1);
     EXPECT_EQ(log.Count("[To Delete | Rows] Added 1 row"), 1);
+    EXPECT_EQ(log.Count("[To Delete | Columns] Added 5 column"), 1);
+    EXPECT_EQ(log.Count("[To Delete | Columns] Added 6 column"), 1);
     EXPECT_EQ(board.CurrentMatrixCount(), 7);
     EXPECT_TRUE(board.GetIsActive(2, 0));
     EXPECT_FALSE(board.GetIsActive(0, 0));
