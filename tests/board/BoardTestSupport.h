@@ -5,9 +5,21 @@
 #include <vector>
 
 #include "board/BoardGenerator.h"
+#include "board/DataError.h"
 #include "engine/Log.h"
 
 inline const char* kAssets = EQUAGRID_SOURCE_DIR "/assets";
+
+// The message of the DataError that a load throws, or "accepted" when it throws none.
+template <class Load>
+std::string DataErrorOf(Load load) {
+    try {
+        load();
+    } catch (const DataError& e) {
+        return e.what();
+    }
+    return "accepted";
+}
 
 // Keeps the log off stderr while it lives; callbacks still get every line.
 struct MutedLog {

@@ -39,12 +39,8 @@ class DifficultiesReject : public testing::TestWithParam<BadEntry> {};
 
 TEST_P(DifficultiesReject, NamingTheFileTheEntryAndTheFault) {
     std::string json = std::string(R"({"difficulties": [)") + GetParam().entries + "]}";
-    try {
-        DifficultiesFromJson(nlohmann::json::parse(json), "d.json");
-        FAIL() << json;
-    } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find(GetParam().fault), std::string::npos) << e.what();
-    }
+    std::string message = DataErrorOf([&] { DifficultiesFromJson(nlohmann::json::parse(json), "d.json"); });
+    EXPECT_NE(message.find(GetParam().fault), std::string::npos) << message;
 }
 
 #define OTHERS R"({"difficulty": "Normal", "percentToHide": 40}, {"difficulty": "Hard", "percentToHide": 50}, {"difficulty": "Insane", "percentToHide": 60})"

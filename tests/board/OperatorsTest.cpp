@@ -33,14 +33,9 @@ void PrintTo(const BadTable& t, std::ostream* os) { *os << t.fault; }
 class OperatorTableRejects : public testing::TestWithParam<BadTable> {};
 
 TEST_P(OperatorTableRejects, NamingTheFileTheRowAndTheFault) {
-    try {
-        OperatorTable::FromJson(nlohmann::json::parse(GetParam().json), "ops.json");
-        FAIL() << "accepted " << GetParam().json;
-    } catch (const DataError& e) {
-        std::string message = e.what();
-        EXPECT_EQ(message.rfind("ops.json", 0), 0u) << message;
-        EXPECT_NE(message.find(GetParam().fault), std::string::npos) << message;
-    }
+    std::string message = DataErrorOf([] { OperatorTable::FromJson(nlohmann::json::parse(GetParam().json), "ops.json"); });
+    EXPECT_EQ(message.rfind("ops.json", 0), 0u) << message;
+    EXPECT_NE(message.find(GetParam().fault), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,12 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{R"({"rows": []})", "no array \"operators\""}));
 
 TEST(OperatorTable, AMissingFileIsNamed) {
-    try {
-        OperatorTable::Load("/nonexistent-assets");
-        FAIL();
-    } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("/nonexistent-assets/data/operators.json"), std::string::npos);
-    }
+    std::string message = DataErrorOf([] { OperatorTable::Load("/nonexistent-assets"); });
+    EXPECT_NE(message.find("/nonexistent-assets/data/operators.json: the file cannot be opened"), std::string::npos)
+        << message;
 }
 
 }  // namespace

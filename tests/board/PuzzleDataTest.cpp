@@ -52,14 +52,10 @@ class PuzzleDataRejects : public testing::TestWithParam<BadLayout> {};
 // The bad layout comes second, after a sound one: it is reported, never skipped.
 TEST_P(PuzzleDataRejects, NamingTheFileTheLayoutAndTheFault) {
     const BadLayout& bad = GetParam();
-    try {
-        PuzzleData::FromJson(Layouts({{3, kFrame}, {bad.matrixCount, bad.rows}}), "p.json");
-        FAIL() << "accepted: " << bad.fault;
-    } catch (const DataError& e) {
-        std::string message = e.what();
-        EXPECT_EQ(message.rfind("p.json: layout 1", 0), 0u) << message;
-        EXPECT_NE(message.find(bad.fault), std::string::npos) << message;
-    }
+    std::string message =
+        DataErrorOf([&] { PuzzleData::FromJson(Layouts({{3, kFrame}, {bad.matrixCount, bad.rows}}), "p.json"); });
+    EXPECT_EQ(message.rfind("p.json: layout 1", 0), 0u) << message;
+    EXPECT_NE(message.find(bad.fault), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,12 +91,8 @@ TEST(PuzzleData, BadJsonIsReportedWithTheFileName) {
     {
         std::ofstream(dir / "data" / "puzzles.json") << "{\"puzzles\": [";
     }
-    try {
-        PuzzleData::Load(dir);
-        FAIL();
-    } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("puzzles.json: not valid JSON"), std::string::npos) << e.what();
-    }
+    std::string message = DataErrorOf([&] { PuzzleData::Load(dir); });
+    EXPECT_NE(message.find("puzzles.json: not valid JSON"), std::string::npos) << message;
     std::filesystem::remove_all(dir);
 }
 
