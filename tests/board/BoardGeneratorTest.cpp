@@ -179,7 +179,7 @@ TEST(BoardGenerator, TheDrawnOrderIsAStableSortOnTheFirstPosition) {
 
 TEST(BoardGenerator, EmptyLatticeRowsAndColumnsAreNotedAndPositionsOutsideAreInactive) {
     PuzzleData data = OneLayout(4, {".......", ".......", "#####..", "#......", "#####..", "#......", "#####.."});
-    LogCapture log;
+    MutedLogCapture log;
     BoardGenerator board = Generated(data, 0, 3);
     EXPECT_EQ(board.EmptyRows(), (std::vector<int>{0, 1}));
     EXPECT_EQ(board.EmptyColumns(), (std::vector<int>{5, 6}));
@@ -359,7 +359,7 @@ TEST(BoardGenerator, TheBoardCheckStopsAtTheFirstEquationThatDoesNotHold) {
     ASSERT_TRUE(first && second);
     first->text = std::to_string(std::stoi(first->text) + 1000);
     second->text.clear();  // would log an evaluation error if it were evaluated
-    LogCapture log;
+    MutedLogCapture log;
     EXPECT_FALSE(board.CheckEquations());
     EXPECT_EQ(log.CountStartingWith("[Game] ", engine::LogType::Error), 0);
 }
@@ -367,7 +367,7 @@ TEST(BoardGenerator, TheBoardCheckStopsAtTheFirstEquationThatDoesNotHold) {
 TEST(BoardGenerator, ATripleThatNeverSucceedsIsLoggedAndLeavesItsOperandEmpty) {
     BoardGenerator generator(Operators());
     Cell a = Text("199"), op = Text("*"), b;
-    LogCapture log;
+    MutedLogCapture log;
     EXPECT_EQ(generator.GenerateValues(a, op, b), 0);
     EXPECT_TRUE(b.text.empty());
     EXPECT_EQ(log.CountStartingWith("[Game] Error equation part! 199|*|", engine::LogType::Error), 1);
@@ -411,7 +411,7 @@ TEST(BoardGenerator, TheHiddenCountTruncatesASinglePrecisionShare) {
 }
 
 TEST(BoardGenerator, EasyAndNormalCapTheHiddenNumbersOfShortEquations) {
-    LogCapture log;
+    MutedLogCapture log;
     for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard, Difficulty::Insane}) {
         bool capped = difficulty == Difficulty::Easy || difficulty == Difficulty::Normal;
         for (int layout : {0, 5, 12}) {
@@ -507,7 +507,7 @@ DenseRun GenerateDense(int seed, int start, bool debug) {
 TEST(BoardGenerator, AFillStillInvalidAfterTheLastRefillFailsTheGenerationOutsideDebugMode) {
     int seed = DenseFailures().invalid;
     ASSERT_GE(seed, 0);
-    LogCapture log;
+    MutedLogCapture log;
     auto [board, generated] = GenerateDense(seed, 0, false);
     EXPECT_FALSE(generated);
     EXPECT_EQ(board.GetFailure(), BoardGenerator::Failure::InvalidAfterRefills);
@@ -530,7 +530,7 @@ TEST(BoardGenerator, AFillStillInvalidAfterTheLastRefillFailsTheGenerationOutsid
 TEST(BoardGenerator, AnEquationOutOfAttemptsMovesOnToTheNextLayoutButNotPastTheLast) {
     int seed = DenseFailures().loopCap;
     ASSERT_GE(seed, 0);
-    LogCapture log;
+    MutedLogCapture log;
     for (int start : {0, 1}) {
         auto [board, generated] = GenerateDense(seed, start, false);
         EXPECT_FALSE(generated);
@@ -549,7 +549,7 @@ TEST(BoardGenerator, AnEquationOutOfAttemptsMovesOnToTheNextLayoutButNotPastTheL
 
 TEST(BoardGenerator, TheStatusTellsHowManyRefillsTheBoardNeeded) {
     std::set<int> seen;
-    LogCapture log;
+    MutedLogCapture log;
     for (int seed = 0; seed < 200 && seen.size() < 2; ++seed) {
         BoardGenerator board = Generated(Shipped(), 9, seed);
         if (board.GetFailure() != BoardGenerator::Failure::None) continue;

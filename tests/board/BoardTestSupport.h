@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/BoardGenerator.h"
-#include "board/DataError.h"
+#include "core/DataError.h"
 #include "engine/Log.h"
 
 inline const char* kAssets = EQUAGRID_SOURCE_DIR "/assets";
@@ -33,21 +33,21 @@ struct MutedLog {
     MutedLog& operator=(const MutedLog&) = delete;
 };
 
-// Records every log line while it lives, with stderr muted.
-class LogCapture : MutedLog {
+// Records every log line while it lives, with stderr muted (named apart from the shared LogCapture).
+class MutedLogCapture : MutedLog {
 public:
     struct Line {
         std::string message;
         engine::LogType type;
     };
-    LogCapture() {
+    MutedLogCapture() {
         id_ = engine::Log::AddCallback([this](const std::string& m, const std::string&, engine::LogType t) {
             lines.push_back({m, t});
         });
     }
-    ~LogCapture() { engine::Log::RemoveCallback(id_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
+    ~MutedLogCapture() { engine::Log::RemoveCallback(id_); }
+    MutedLogCapture(const MutedLogCapture&) = delete;
+    MutedLogCapture& operator=(const MutedLogCapture&) = delete;
 
     int Count(const std::string& message) const {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.message == message; }));

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"1/3037000500/3037000500=0", Error}));
 
 TEST(EquationEvaluator, AnErrorIsLoggedAtErrorLevelAndCountsAsFalse) {
-    LogCapture log;
+    MutedLogCapture log;
     EXPECT_FALSE(EquationEvaluator::IsTrue("12*=36"));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].type, engine::LogType::Error);
@@ -52,7 +52,7 @@ TEST(EquationEvaluator, AnErrorIsLoggedAtErrorLevelAndCountsAsFalse) {
 }
 
 TEST(EquationEvaluator, DivisionByZeroAndFalseEquationsLogNothing) {
-    LogCapture log;
+    MutedLogCapture log;
     EXPECT_FALSE(EquationEvaluator::IsTrue("0/0=0"));
     EXPECT_FALSE(EquationEvaluator::IsTrue("5/0=5"));
     EXPECT_FALSE(EquationEvaluator::IsTrue("7/2=3"));
