@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class InputEventType {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    // Escape on a desktop, the system back key on a phone.
+    Back,
+    // The application lost (paused true) or regained (paused false) the foreground.
+    Pause,
+    Quit,
+    // The drawable area changed; width and height hold its new size in pixels.
+    Resized,
+    // Characters typed while text input is on, as UTF-8.
+    TextInput,
+    // An editing key while text input is on.
+    EditKey,
+};
+
+enum class EditKey { Backspace, Enter };
+
+struct InputEvent {
+    InputEventType type = InputEventType::PointerMove;
+    // Pointer events: the position in window pixels and which pointer (0 the mouse, 1 and up touches).
+    Vector2 position;
+    int pointerId = 0;
+    bool paused = false;
+    int width = 0, height = 0;
+    std::string text;
+    EditKey key = EditKey::Backspace;
+};
+
+}  // namespace engine
