@@ -76,7 +76,8 @@ Vector2 ScrollRect::LocalPointer(const PointerEventData& data) const {
 void ScrollRect::OnBeginDrag(PointerEventData* eventData) {
     if (!eventData || !content) return;
     dragStartContent_ = content->anchoredPosition();
-    dragStartPointer_ = LocalPointer(*eventData);
+    // From where the finger went down, so the content keeps up with it over the drag threshold.
+    dragStartPointer_ = View().transform().InverseTransformPoint(EventSystem::ScreenToCanvas(eventData->pressPosition)).XY();
 }
 
 void ScrollRect::OnDrag(PointerEventData* eventData) {
