@@ -1,0 +1,335 @@
+#include "engine/Icons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <numbers>
+#include <utility>
+
+#include "engine/Math.h"
+#include "engine/ShapeDistance.h"
+
+namespace engine::Icons {
+
+namespace {
+
+// Shapes are signed distance functions in design units (64 to an icon's side, negative inside);
+// filling one by its distance gives anti-aliased edges without supersampling.
+using Shape = std::function<float(Vector2)>;
+using V = Vector2;
+
+constexpr float kUnitsPerIcon = 64;
+
+float Dot(V a, V b) { return a.x * b.x + a.y * b.y; }
+float Length(V a) { return std::sqrt(Dot(a, a)); }
+
+Shape Circle(V centre, float radius) {
+    return [=](V p) { return Length(p - centre) - radius; };
+}
+
+// An axis-aligned box given by its centre and half size, with rounded corners.
+Shape Box(V centre, V half, float radius = 0) {
+    return [=](V p) { return RoundedBoxDistance(p, centre, half, radius); };
+}
+
+// A line from a to b with round ends.
+Shape Segment(V a, V b, float halfWidth) {
+    return [=](V p) {
+        V pa = p - a, ba = b - a;
+        float h = std::clamp(Dot(pa, ba) / Dot(ba, ba), 0.0f, 1.0f);
+        return Length(pa - ba * h) - halfWidth;
+    };
+}
+
+Shape Polygon(std::vector<V> points) {
+    return [points = std::move(points)](V p) {
+        float best = Dot(p - points[0], p - points[0]);
+        bool inside = false;
+        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            V e = points[j] - points[i], w = p - points[i];
+            V b = w - e * std::clamp(Dot(w, e) / Dot(e, e), 0.0f, 1.0f);
+            best = std::min(best, Dot(b, b));
+            bool up = p.y >= points[i].y, down = p.y < points[j].y;
+            bool left = e.x * w.y > e.y * w.x;
+            if ((up && down && left) || (!up && !down && !left)) inside = !inside;
+        }
+        return (inside ? -1.0f : 1.0f) * std::sqrt(best);
+    };
+}
+
+Shape Union(std::initializer_list<Shape> shapes) {
+    return [list = std::vector<Shape>(shapes)](V p) {
+        float d = list[0](p);
+        for (std::size_t i = 1; i < list.size(); ++i) d = std::min(d, list[i](p));
+        return d;
+    };
+}
+
+Shape Intersect(Shape a, Shape b) {
+    return [=](V p) { return std::max(a(p), b(p)); };
+}
+
+Shape Subtract(Shape from, Shape cut) {
+    return [=](V p) { return std::max(from(p), -cut(p)); };
+}
+
+// The band of the given half width along the shape's edge.
+Shape Ring(Shape shape, float halfWidth) {
+    return [=](V p) { return std::abs(shape(p)) - halfWidth; };
+}
+
+// Grows the shape by `radius`, which rounds its corners.
+Shape Rounded(Shape shape, float radius) {
+    return [=](V p) { return shape(p) - radius; };
+}
+
+Shape MirrorX(Shape shape) {
+    return [=](V p) { return shape(V{kUnitsPerIcon - p.x, p.y}); };
+}
+
+// The points where the two lines from `from` touch the circle: first the one turned counter-clockwise on
+// screen (y down) from the line to the centre, then the clockwise one.
+std::pair<V, V> Tangents(V from, V centre, float radius) {
+    V d = centre - from;
+    float distance = Length(d);
+    float spread = std::asin(radius / distance);
+    float base = std::atan2(d.y, d.x);
+    float reach = std::sqrt(distance * distance - radius * radius);
+    auto at = [&](float angle) { return from + V{std::cos(angle), std::sin(angle)} * reach; };
+    return {at(base - spread), at(base + spread)};
+}
+
+Shape StarShape(V centre, float outer, float inner) {
+    std::vector<V> points;
+    for (int i = 0; i < 10; ++i) {
+        float angle = -std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
+        float r = i % 2 == 0 ? outer : inner;
+        points.push_back(centre + V{std::cos(angle), std::sin(angle)} * r);
+    }
+    return Polygon(std::move(points));
+}
+
+// Smaller radii and a higher tip give the heart's inside for the outline.
+Shape HeartShape(float radius = 12, float tipY = 54) {
+    V left{21, 24}, right{43, 24}, tip{32, tipY};
+    V outerLeft = Tangents(tip, left, radius).first;
+    V outerRight = Tangents(tip, right, radius).second;
+    return Union({Circle(left, radius), Circle(right, radius), Polygon({tip, outerLeft, left, right, outerRight})});
+}
+
+Shape Speaker() {
+    return Union({Box({15, 32}, {6, 8}, 1.5f), Polygon({{15, 24}, {31, 11}, {31, 53}, {15, 40}})});
+}
+
+// Distance-to-coverage at `unitsPerPixel`, composited over what the image holds.
+void Paint(PixelImage& image, const Shape& shape, Color color, float unitsPerPixel) {
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            V p{(static_cast<float>(x) + 0.5f) * unitsPerPixel, (static_cast<float>(y) + 0.5f) * unitsPerPixel};
+            float coverage = std::clamp(0.5f - shape(p) / unitsPerPixel, 0.0f, 1.0f);
+            if (coverage <= 0) continue;
+            std::uint8_t* px = image.At(x, y);
+            float srcA = coverage * color.a;
+            float dstA = px[3] / 255.0f;
+            float outA = srcA + dstA * (1 - srcA);
+            auto mix = [&](float src, std::uint8_t dst) {
+                float value = (src * srcA + dst / 255.0f * dstA * (1 - srcA)) / outA;
+                return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+            };
+            px[0] = mix(color.r, px[0]);
+            px[1] = mix(color.g, px[1]);
+            px[2] = mix(color.b, px[2]);
+            px[3] = static_cast<std::uint8_t>(std::lround(outA * 255));
+        }
+    }
+}
+
+const V kCentre{32, 32};
+
+// One-colour icons on the 64-unit grid.
+const std::vector<std::pair<std::string, std::function<Shape()>>>& SimpleIcons() {
+    static const std::vector<std::pair<std::string, std::function<Shape()>>> icons = {
+        {"coin", [] {
+             return Subtract(Circle(kCentre, 28), Union({Ring(Circle(kCentre, 21), 2.5f), StarShape({32, 33}, 12, 5.5f)}));
+         }},
+        {"hint", [] {
+             Shape glass = Union({Circle({32, 25}, 17), Polygon({{21, 32}, {43, 32}, {39, 44}, {25, 44}})});
+             return Union({Subtract(glass, Segment({23, 23}, {27, 15}, 2.2f)), Box({32, 50}, {7, 2.2f}, 2),
+                           Box({32, 56}, {5, 2}, 2)});
+         }},
+        {"heart", [] { return HeartShape(); }},
+        {"heart_outline", [] {
+             return Subtract(HeartShape(), HeartShape(7, 46.5f));
+         }},
+        {"star", [] { return Rounded(StarShape({32, 34}, 26.5f, 11.5f), 1.5f); }},
+        {"gear", [] {
+             Shape body = Circle(kCentre, 18);
+             for (int i = 0; i < 8; ++i) {
+                 float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
+                 body = Union({body, Segment(kCentre, kCentre + V{std::cos(angle), std::sin(angle)} * 24, 4.5f)});
+             }
+             return Subtract(body, Circle(kCentre, 7));
+         }},
+        {"trophy", [] {
+             Shape bowl = Intersect(Circle({32, 14}, 18), Box({32, 22}, {18, 12}));
+             return Union({bowl, Ring(Circle({15, 19}, 7), 2.5f), Ring(Circle({49, 19}, 7), 2.5f),
+                           Box({32, 38}, {3, 6}, 1), Box({32, 50}, {13, 4}, 2)});
+         }},
+        {"medal", [] {
+             Shape straps = Union({Polygon({{17, 4}, {28, 4}, {37, 30}, {26, 30}}), Polygon({{36, 4}, {47, 4}, {38, 30}, {27, 30}})});
+             return Union({straps, Subtract(Circle({32, 43}, 17), StarShape({32, 44}, 10, 4.5f))});
+         }},
+        {"lock", [] {
+             Shape shackle = Ring(Box({32, 26}, {11, 15}, 11), 3.5f);
+             Shape keyhole = Union({Circle({32, 39}, 4), Segment({32, 40}, {32, 48}, 2)});
+             return Union({shackle, Subtract(Box({32, 43}, {18, 14}, 4), keyhole)});
+         }},
+        {"check", [] { return Union({Segment({14, 34}, {27, 46}, 4.5f), Segment({27, 46}, {50, 19}, 4.5f)}); }},
+        {"cross", [] { return Union({Segment({16, 16}, {48, 48}, 4.5f), Segment({48, 16}, {16, 48}, 4.5f)}); }},
+        {"arrow_left", [] {
+             return Union({Segment({14, 32}, {50, 32}, 4), Segment({14, 32}, {30, 16}, 4), Segment({14, 32}, {30, 48}, 4)});
+         }},
+        {"arrow_right", [] {
+             return MirrorX(Union({Segment({14, 32}, {50, 32}, 4), Segment({14, 32}, {30, 16}, 4), Segment({14, 32}, {30, 48}, 4)}));
+         }},
+        {"arrow_back", [] { return Union({Segment({40, 12}, {22, 32}, 4.5f), Segment({22, 32}, {40, 52}, 4.5f)}); }},
+        {"pause", [] { return Union({Box({22, 32}, {6, 18}, 3), Box({42, 32}, {6, 18}, 3)}); }},
+        {"play", [] { return Rounded(Polygon({{22, 15}, {49, 32}, {22, 49}}), 3); }},
+        {"restart", [] {
+             Shape arc = Subtract(Ring(Circle(kCentre, 18), 4), Polygon({kCentre, {32, 0}, {64, 0}, {64, 14}}));
+             return Union({arc, Polygon({{29, 4}, {42, 14}, {29, 24}})});
+         }},
+        {"calendar", [] {
+             Shape body = Subtract(Box({32, 37}, {24, 22}, 5), Box({32, 42}, {19, 13}, 2));
+             Shape days = Union({Box({21, 36}, {4, 3.5f}, 1), Box({32, 36}, {4, 3.5f}, 1), Box({43, 36}, {4, 3.5f}, 1),
+                                 Box({21, 47}, {4, 3.5f}, 1), Box({32, 47}, {4, 3.5f}, 1), Box({43, 47}, {4, 3.5f}, 1)});
+             return Union({body, days, Segment({20, 8}, {20, 18}, 3), Segment({44, 8}, {44, 18}, 3)});
+         }},
+        {"infinity", [] { return Union({Ring(Circle({21, 32}, 11), 3.5f), Ring(Circle({43, 32}, 11), 3.5f)}); }},
+        {"stopwatch", [] {
+             return Union({Ring(Circle({32, 37}, 20), 4), Segment({32, 37}, {32, 25}, 3), Box({32, 8}, {7, 3}, 1.5f),
+                           Segment({32, 10}, {32, 16}, 2.5f), Segment({47, 19}, {52, 14}, 2.5f)});
+         }},
+        {"shop", [] {
+             Shape handle = Intersect(Ring(Circle({32, 22}, 10), 3), Box({32, 11}, {20, 11}));
+             return Union({Rounded(Polygon({{14, 24}, {50, 24}, {47, 54}, {17, 54}}), 2.5f), handle});
+         }},
+        {"sound_on", [] {
+             Shape cone = Polygon({{31, 32}, {70, -6}, {70, 70}});
+             return Union({Speaker(), Intersect(Ring(Circle({31, 32}, 12), 2.8f), cone),
+                           Intersect(Ring(Circle({31, 32}, 22), 2.8f), cone)});
+         }},
+        {"sound_off", [] {
+             return Union({Speaker(), Segment({40, 24}, {56, 40}, 3), Segment({56, 24}, {40, 40}, 3)});
+         }},
+    };
+    return icons;
+}
+
+// Flags on a 96 x 64 grid, rounded a little at the corners.
+const V kFlagHalf{48, 32};
+const V kFlagCentre{48, 32};
+
+Shape FlagMask() { return Box(kFlagCentre, kFlagHalf, 3); }
+
+struct Layer {
+    Shape shape;
+    Color color;
+};
+
+std::vector<Layer> Stripes(std::initializer_list<const char*> colours, bool vertical) {
+    std::vector<Layer> layers;
+    float count = static_cast<float>(colours.size()), i = 0;
+    for (const char* hex : colours) {
+        V centre = vertical ? V{96 / count * (i + 0.5f), 32} : V{48, 64 / count * (i + 0.5f)};
+        V half = vertical ? V{96 / count / 2 + 0.5f, 33} : V{49, 64 / count / 2 + 0.5f};
+        layers.push_back({Box(centre, half), Color::Hex(hex)});
+        ++i;
+    }
+    return layers;
+}
+
+std::vector<Layer> UnionJack() {
+    Color white = Color::Hex("#FFFFFF"), red = Color::Hex("#C8102E");
+    return {{Box(kFlagCentre, kFlagHalf), Color::Hex("#012169")},
+            {Union({Segment({0, 0}, {96, 64}, 6.5f), Segment({96, 0}, {0, 64}, 6.5f)}), white},
+            {Union({Segment({0, 0}, {96, 64}, 2.2f), Segment({96, 0}, {0, 64}, 2.2f)}), red},
+            {Union({Box(kFlagCentre, {49, 10}), Box(kFlagCentre, {10, 33})}), white},
+            {Union({Box(kFlagCentre, {49, 6}), Box(kFlagCentre, {6, 33})}), red}};
+}
+
+std::vector<Layer> StarsAndStripes() {
+    std::vector<Layer> layers = {{Box(kFlagCentre, kFlagHalf), Color::Hex("#B22234")}};
+    float stripe = 64.0f / 13;
+    for (int i = 1; i < 13; i += 2)
+        layers.push_back({Box({48, stripe * (static_cast<float>(i) + 0.5f)}, {49, stripe / 2}), Color::Hex("#FFFFFF")});
+    layers.push_back({Box({19.2f, stripe * 3.5f}, {19.2f, stripe * 3.5f}), Color::Hex("#3C3B6E")});
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 5; ++col)
+            layers.push_back({StarShape({4.5f + static_cast<float>(col) * 7.5f, 5 + static_cast<float>(row) * 8}, 2.8f, 1.2f),
+                              Color::Hex("#FFFFFF")});
+    return layers;
+}
+
+const std::vector<std::pair<std::string, std::function<std::vector<Layer>()>>>& Flags() {
+    static const std::vector<std::pair<std::string, std::function<std::vector<Layer>()>>> flags = {
+        {"flag_GB", UnionJack},
+        {"flag_US", StarsAndStripes},
+        {"flag_DE", [] { return Stripes({"#000000", "#DD0000", "#FFCE00"}, false); }},
+        {"flag_FR", [] { return Stripes({"#0055A4", "#FFFFFF", "#EF4135"}, true); }},
+        {"flag_RU", [] { return Stripes({"#FFFFFF", "#0039A6", "#D52B1E"}, false); }},
+        {"flag_UA", [] { return Stripes({"#0057B7", "#FFD700"}, false); }},
+        {"flag_ES", [] { return Stripes({"#AA151B", "#F1BF00", "#F1BF00", "#AA151B"}, false); }},
+        {"flag_PT", [] {
+             return std::vector<Layer>{{Box(kFlagCentre, kFlagHalf), Color::Hex("#FF0000")},
+                                       {Box({19, 32}, {19.4f, 33}), Color::Hex("#006600")},
+                                       {Ring(Circle({38.4f, 32}, 10), 2), Color::Hex("#FFFF00")},
+                                       {Box({38.4f, 32}, {5, 6}, 2.5f), Color::Hex("#FFFFFF")},
+                                       {Box({38.4f, 32}, {3.5f, 4.5f}, 2), Color::Hex("#FF0000")}};
+         }},
+        {"flag_BR", [] {
+             return std::vector<Layer>{{Box(kFlagCentre, kFlagHalf), Color::Hex("#009C3B")},
+                                       {Polygon({{8, 32}, {48, 6}, {88, 32}, {48, 58}}), Color::Hex("#FFDF00")},
+                                       {Circle(kFlagCentre, 14), Color::Hex("#002776")}};
+         }},
+        {"flag_default", [] {
+             return std::vector<Layer>{{Box(kFlagCentre, kFlagHalf), Color::Hex("#B9C7E6")},
+                                       {Ring(Circle(kFlagCentre, 16), 2.5f), Color::Hex("#FFFFFF")},
+                                       {Box(kFlagCentre, {17, 1.5f}), Color::Hex("#FFFFFF")},
+                                       {Ring(Box(kFlagCentre, {6, 17}, 6), 2), Color::Hex("#FFFFFF")}};
+         }},
+    };
+    return flags;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto& [name, shape] : SimpleIcons()) all.push_back(name);
+        for (const auto& [name, layers] : Flags()) all.push_back(name);
+        return all;
+    }();
+    return names;
+}
+
+PixelImage Draw(std::string_view name) {
+    for (const auto& [id, shape] : SimpleIcons()) {
+        if (id != name) continue;
+        PixelImage image(kIconPixels, kIconPixels);
+        Paint(image, shape(), Color(1, 1, 1, 1), kUnitsPerIcon / kIconPixels);
+        return image;
+    }
+    for (const auto& [id, layers] : Flags()) {
+        if (id != name) continue;
+        PixelImage image(kFlagWidth, kFlagHeight);
+        Shape mask = FlagMask();
+        for (const Layer& layer : layers()) Paint(image, Intersect(layer.shape, mask), layer.color, kUnitsPerIcon / kIconPixels);
+        return image;
+    }
+    return {};
+}
+
+}  // namespace engine::Icons

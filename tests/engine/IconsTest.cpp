@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/Icons.h"
+#include "engine/Renderer.h"
+#include "engine/SpriteRegistry.h"
+
+namespace engine {
+namespace {
+
+bool IsFlag(const std::string& name) { return name.rfind("flag_", 0) == 0; }
+
+TEST(IconsTest, EveryIconTheGameNamesExists) {
+    const auto& names = Icons::Names();
+    std::set<std::string> unique(names.begin(), names.end());
+    EXPECT_EQ(unique.size(), names.size());
+    for (const char* needed : {"coin", "hint", "heart", "heart_outline", "star", "gear", "trophy", "medal", "lock", "check",
+                               "cross", "arrow_left", "arrow_right", "arrow_back", "pause", "play", "restart", "calendar",
+                               "infinity", "stopwatch", "shop", "sound_on", "sound_off", "flag_GB", "flag_DE", "flag_FR",
+                               "flag_PT", "flag_BR", "flag_RU", "flag_ES", "flag_UA", "flag_default"})
+        EXPECT_TRUE(unique.count(needed)) << needed;
+}
+
+TEST(IconsTest, OneColourIconsAreWhiteShapesWithSoftEdges) {
+    for (const std::string& name : Icons::Names()) {
+        if (IsFlag(name)) continue;
+        PixelImage image = Icons::Draw(name);
+        ASSERT_EQ(image.width, Icons::kIconPixels) << name;
+        ASSERT_EQ(image.height, Icons::kIconPixels) << name;
+        int opaque = 0, clear = 0, partial = 0;
+        bool white = true;
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+            std::uint8_t a = image.rgba[i + 3];
+            if (a == 255) ++opaque;
+            else if (a == 0) ++clear;
+            else ++partial;
+            if (a > 0 && (image.rgba[i] != 255 || image.rgba[i + 1] != 255 || image.rgba[i + 2] != 255)) white = false;
+        }
+        EXPECT_TRUE(white) << name << " must take its colour from the tint";
+        EXPECT_GT(opaque, 500) << name;
+        EXPECT_GT(clear, 2000) << name;
+        EXPECT_GT(partial, 50) << name << " has anti-aliased edges";
+        EXPECT_LT(partial, opaque) << name;
+    }
+}
+
+TEST(IconsTest, FlagsAreOpaqueInTheirColours) {
+    for (const std::string& name : Icons::Names()) {
+        if (!IsFlag(name)) continue;
+        PixelImage image = Icons::Draw(name);
+        ASSERT_EQ(image.width, Icons::kFlagWidth) << name;
+        ASSERT_EQ(image.height, Icons::kFlagHeight) << name;
+        for (auto [x, y] : {std::pair{10, 10}, {96, 64}, {180, 118}}) EXPECT_EQ(image.At(x, y)[3], 255) << name;
+    }
+    PixelImage ua = Icons::Draw("flag_UA");
+    EXPECT_EQ(ua.At(96, 20)[0], 0x00);
+    EXPECT_EQ(ua.At(96, 20)[2], 0xB7);
+    EXPECT_EQ(ua.At(96, 108)[0], 0xFF);
+    EXPECT_EQ(ua.At(96, 108)[1], 0xD7);
+    PixelImage fr = Icons::Draw("flag_FR");
+    EXPECT_EQ(fr.At(20, 64)[2], 0xA4);
+    EXPECT_EQ(fr.At(96, 64)[1], 0xFF);
+    EXPECT_EQ(fr.At(180, 64)[0], 0xEF);
+}
+
+TEST(IconsTest, UnknownNameGivesAnEmptyImage) { EXPECT_TRUE(Icons::Draw("flag_XX").Empty()); }
+
+TEST(SpriteRegistryTest, FindsIconsAndAddedSprites) {
+    SpriteRegistry sprites;
+    const Sprite* coin = sprites.Find("coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->image.width, Icons::kIconPixels);
+    EXPECT_EQ(sprites.Find("coin"), coin) << "an icon is drawn once";
+    EXPECT_EQ(sprites.Find("nothing"), nullptr);
+
+    sprites.Add("coin", PixelImage(2, 2));
+    const Sprite* replaced = sprites.Find("coin");
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->image.width, 2);
+    EXPECT_NE(replaced->revision, 0u);
+    std::uint64_t before = replaced->revision;
+    sprites.Add("coin", PixelImage(3, 3));
+    EXPECT_NE(sprites.Find("coin")->revision, before);
+}
+
+TEST(NullRendererTest, MeasuresCharactersNotBytes) {
+    NullRenderer renderer;
+    TextMeasurer& text = renderer.Text();
+    float latin = text.Width("abcdef", 40, FontWeight::Regular);
+    EXPECT_GT(latin, 0);
+    EXPECT_FLOAT_EQ(text.Width("Привет", 40, FontWeight::Regular), latin);
+    EXPECT_GT(text.Width("abcdef", 40, FontWeight::Bold), latin);
+    EXPECT_FLOAT_EQ(text.Width("abcdef", 80, FontWeight::Regular), 2 * latin);
+    FontMetrics metrics = text.Metrics(40, FontWeight::Regular);
+    EXPECT_GT(metrics.lineHeight, 40);
+    EXPECT_FLOAT_EQ(metrics.height, metrics.ascent + metrics.descent);
+}
+
+}  // namespace
+}  // namespace engine
