@@ -20,6 +20,19 @@ Rect CanvasScaler::ScreenArea(Vector2 screen) const {
     return {(screen.x - w) / 2, (screen.y - h) / 2, w, h};
 }
 
+Vector2 CanvasScaler::WorldToScreen(Vector3 world, Vector2 screen, Vector3 centre) const {
+    Rect area = ScreenArea(screen);
+    float s = ScaleFactor(screen);
+    return {area.x + area.width / 2 + (world.x - centre.x) * s, area.y + area.height / 2 - (world.y - centre.y) * s};
+}
+
+Vector3 CanvasScaler::ScreenToWorld(Vector2 point, Vector2 screen, Vector3 centre) const {
+    Rect area = ScreenArea(screen);
+    float s = ScaleFactor(screen);
+    if (s <= 0) return centre;
+    return {centre.x + (point.x - area.x - area.width / 2) / s, centre.y - (point.y - area.y - area.height / 2) / s, 0};
+}
+
 RectTransform& Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
 
 Canvas* Canvas::Of(const GameObject& object) {
@@ -39,20 +52,11 @@ void Canvas::Awake() {
 float Canvas::scaleFactor() const { return scaler.ScaleFactor(Application::screenSize()); }
 
 Vector2 Canvas::WorldToScreen(Vector3 world) const {
-    Vector2 screen = Application::screenSize();
-    Rect area = scaler.ScreenArea(screen);
-    float s = scaler.ScaleFactor(screen);
-    Vector3 centre = transform().position();
-    return {area.x + area.width / 2 + (world.x - centre.x) * s, area.y + area.height / 2 - (world.y - centre.y) * s};
+    return scaler.WorldToScreen(world, Application::screenSize(), transform().position());
 }
 
 Vector3 Canvas::ScreenToWorld(Vector2 point) const {
-    Vector2 screen = Application::screenSize();
-    Rect area = scaler.ScreenArea(screen);
-    float s = scaler.ScaleFactor(screen);
-    if (s <= 0) return {};
-    Vector3 centre = transform().position();
-    return {centre.x + (point.x - area.x - area.width / 2) / s, centre.y - (point.y - area.y - area.height / 2) / s, 0};
+    return scaler.ScreenToWorld(point, Application::screenSize(), transform().position());
 }
 
 Rect Canvas::WorldRectToScreen(Rect world) const {

@@ -17,6 +17,9 @@ struct CanvasScaler {
     float ScaleFactor(Vector2 screen) const;
     // The window pixels the reference area covers (y down, origin top left).
     Rect ScreenArea(Vector2 screen) const;
+    // Between world points and window pixels, for a canvas centred on `centre`.
+    Vector2 WorldToScreen(Vector3 world, Vector2 screen, Vector3 centre = {}) const;
+    Vector3 ScreenToWorld(Vector2 point, Vector2 screen, Vector3 centre = {}) const;
 };
 
 // The root of a UI tree. Its rectangle is the reference area, centred on the world origin; canvas

@@ -256,10 +256,7 @@ Graphic* EventSystem::Raycast(Vector2 screen) {
 Vector3 EventSystem::ScreenToCanvas(Vector2 screen) {
     auto canvases = CanvasSystem::Canvases();
     if (!canvases.empty()) return canvases.front()->ScreenToWorld(screen);
-    CanvasScaler scaler;
-    Vector2 size = Application::screenSize();
-    float s = scaler.ScaleFactor(size);
-    return {(screen.x - size.x / 2) / s, (size.y / 2 - screen.y) / s, 0};
+    return CanvasScaler{}.ScreenToWorld(screen, Application::screenSize());
 }
 
 void EventSystem::SetFocus(ITextInputHandler* handler) {
