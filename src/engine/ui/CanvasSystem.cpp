@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentRoles.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -47,13 +48,14 @@ void DrawNode(GameObject& object, UiDrawContext context) {
     for (auto& c : object.components()) {
         if (!c->enabled()) continue;
         Component* p = c.get();
-        if (auto* g = dynamic_cast<CanvasGroup*>(p))
-            context.alpha *= g->alpha;
-        else if (auto* s = dynamic_cast<Shadow*>(p))
-            shadow = s;
-        else if (auto* gr = dynamic_cast<Graphic*>(p))
-            graphics.push_back(gr);
-        else if (dynamic_cast<RectMask2D*>(p))
+        std::uint32_t roles = RolesOf(*p);
+        if (roles & kRoleCanvasGroup)
+            context.alpha *= static_cast<CanvasGroup*>(p)->alpha;
+        else if (roles & kRoleShadow)
+            shadow = static_cast<Shadow*>(p);
+        else if (roles & kRoleGraphic)
+            graphics.push_back(static_cast<Graphic*>(p));
+        else if (roles & kRoleMask)
             mask = true;
     }
     // Alphas multiply down the tree, so nothing below a transparent group shows.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/ui/ComponentRoles.h"
 
 namespace engine {
 
@@ -12,20 +13,21 @@ int Index(Axis axis) { return static_cast<int>(axis); }
 float Along(Vector2 v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
 
 template <class T>
-void ForEnabled(GameObject& object, auto&& call) {
+void ForEnabled(GameObject& object, std::uint32_t role, auto&& call) {
     for (auto& c : object.components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->enabled()) call(*t);
+        if (c->enabled() && (RolesOf(*c) & role))
+            if (auto* t = dynamic_cast<T*>(c.get())) call(*t);
 }
 
 void CalculateInput(GameObject& object, Axis axis) {
     for (auto& child : object.children())
         if (child->activeSelf()) CalculateInput(*child, axis);
-    ForEnabled<LayoutGroup>(object, [axis](LayoutGroup& g) { g.CalculateLayoutInput(axis); });
+    ForEnabled<LayoutGroup>(object, kRoleLayoutGroup, [axis](LayoutGroup& g) { g.CalculateLayoutInput(axis); });
 }
 
 void SetLayoutDown(GameObject& object, Axis axis) {
     std::vector<ILayoutController*> controllers;
-    ForEnabled<ILayoutController>(object, [&](ILayoutController& c) { controllers.push_back(&c); });
+    ForEnabled<ILayoutController>(object, kRoleLayoutController, [&](ILayoutController& c) { controllers.push_back(&c); });
     // Self-sizing controllers first, so the group places children inside the final rectangle.
     std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) { return !dynamic_cast<LayoutGroup*>(c); });
     for (ILayoutController* c : controllers)
@@ -53,7 +55,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 float LayoutRebuilder::GetPreferredSize(RectTransform& rect, Axis axis) {
     bool found = false;
     float best = 0;
-    ForEnabled<ILayoutElement>(rect.gameObject(), [&](ILayoutElement& e) {
+    ForEnabled<ILayoutElement>(rect.gameObject(), kRoleLayoutElement, [&](ILayoutElement& e) {
         found = true;
         best = std::max(best, e.preferredSize(axis));
     });

@@ -11,6 +11,7 @@ RectTransform::~RectTransform() {
 }
 
 RectTransform& RectTransform::Of(GameObject& object) {
+    if (RectTransform* linked = object.transform().rectTransform()) return *linked;
     RectTransform* rect = object.GetComponent<RectTransform>();
     if (!rect) rect = &object.AddComponent<RectTransform>();
     rect->Link();

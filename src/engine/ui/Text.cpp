@@ -206,9 +206,11 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, float wrapWidth, 
 
 const TextLayout& Text::LayoutFor(float size, float wrapWidth) {
     TextMeasurer& measurer = CanvasSystem::textMeasurer();
-    CacheKey key{text, size, wrapWidth, bold, richText, &measurer};
     for (auto& [k, layout] : cache_)
-        if (k == key) return layout;
+        if (k.size == size && k.wrapWidth == wrapWidth && k.bold == bold && k.richText == richText && k.measurer == &measurer &&
+            k.text == text)
+            return layout;
+    CacheKey key{text, size, wrapWidth, bold, richText, &measurer};
     TextLayout layout = TextLayout::Build(ParseRichText(text, size, bold, richText), wrapWidth, measurer);
     constexpr size_t kSlots = 4;
     if (cache_.size() < kSlots) {

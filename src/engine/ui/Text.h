@@ -78,7 +78,6 @@ private:
         float size = -1, wrapWidth = -1;
         bool bold = false, richText = false;
         const TextMeasurer* measurer = nullptr;
-        bool operator==(const CacheKey&) const = default;
     };
     // A few recent layouts: the drawn one, the unwrapped one for the preferred width, and the
     // tries of an auto-size search.
