@@ -29,7 +29,7 @@ namespace {
 class Xvfb {
 public:
     Xvfb() {
-        ::unlink("/tmp/.X99-lock");
+        ClearStaleLock();
         pid_ = fork();
         if (pid_ == 0) {
             std::freopen("/dev/null", "w", stderr);
@@ -39,7 +39,8 @@ public:
         struct stat st;
         for (int i = 0; i < 100 && pid_ > 0; ++i) {
             if (::stat("/tmp/.X11-unix/X99", &st) == 0) {
-                ready_ = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                ready_ = waitpid(pid_, nullptr, WNOHANG) == 0;
                 break;
             }
             int status = 0;
@@ -59,6 +60,18 @@ public:
     bool ready() const { return ready_; }
 
 private:
+    // A lock and socket left by a server that is gone would stop ours; a live one is left alone.
+    static void ClearStaleLock() {
+        FILE* lock = std::fopen("/tmp/.X99-lock", "r");
+        if (!lock) return;
+        int pid = 0;
+        bool read = std::fscanf(lock, "%d", &pid) == 1;
+        std::fclose(lock);
+        if (read && pid > 0 && kill(pid, 0) == 0) return;
+        ::unlink("/tmp/.X99-lock");
+        ::unlink("/tmp/.X11-unix/X99");
+    }
+
     pid_t pid_ = -1;
     bool ready_ = false;
 };
@@ -88,10 +101,21 @@ private:
     std::vector<std::pair<std::string, std::string>> saved_;
 };
 
-TEST(Window, TheGameOpensAWindowUnderXvfbAndClosesCleanly) {
+class WindowTest : public EngineTest {
+protected:
+    void TearDown() override {
+        CanvasSystem::SetRenderer(nullptr);
+        Application::Reset();
+        EngineTest::TearDown();
+    }
+};
+
+// One X server for both checks: the game's own window, then the demo drawn in a window in process.
+TEST_F(WindowTest, TheGameAndTheDemoDrawInARealWindowUnderXvfb) {
     Xvfb server;
-    if (!server.ready()) GTEST_SKIP() << "Xvfb did not start";
+    if (!server.ready()) GTEST_SKIP() << "Xvfb did not start on :99";
     OnDisplay display;
+
     std::string shot = testing::TempDir() + "/equagrid-window.png";
     std::remove(shot.c_str());
     GameRun r = RunGame("--window --frames 30 --screenshot " + shot + " --data-dir " + testing::TempDir() + "/equagrid-cli");
@@ -103,21 +127,7 @@ TEST(Window, TheGameOpensAWindowUnderXvfbAndClosesCleanly) {
     ASSERT_TRUE(LoadImageFile(shot, image));
     EXPECT_EQ(image.width, 540);
     EXPECT_EQ(image.height, 960);
-}
 
-class WindowDemoTest : public EngineTest {
-protected:
-    void TearDown() override {
-        CanvasSystem::SetRenderer(nullptr);
-        Application::Reset();
-        EngineTest::TearDown();
-    }
-};
-
-TEST_F(WindowDemoTest, TheDemoDrawsInARealWindowAsItDoesHeadless) {
-    Xvfb server;
-    if (!server.ready()) GTEST_SKIP() << "Xvfb did not start";
-    OnDisplay display;
     std::unique_ptr<FrontEnd> window = CreateWindowFrontEnd();
     ASSERT_NE(window, nullptr);
     CanvasSystem::SetRenderer(&window->GetRenderer());
@@ -126,12 +136,12 @@ TEST_F(WindowDemoTest, TheDemoDrawsInARealWindowAsItDoesHeadless) {
     SceneManager::LoadScene(demo::SceneName);
     SceneManager::ApplyPending();
     driver.Frames(2);
-    PixelImage image = window->GetRenderer().ReadPixels();
+    PixelImage frame = window->GetRenderer().ReadPixels();
     window->Present();
-    ASSERT_EQ(image.width, 540);
-    ASSERT_EQ(image.height, 960);
-    demo::ExpectDemoPixels(image);
     CanvasSystem::SetRenderer(nullptr);
+    ASSERT_EQ(frame.width, 540);
+    ASSERT_EQ(frame.height, 960);
+    demo::ExpectDemoPixels(frame);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
         EngineTest::TearDown();
     }
     PixelImage Shot() {
-        std::string file = testing::TempDir() + "/equagrid-demo.png";
+        std::string file = testing::TempDir() + "/equagrid-" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
         std::string error;
         EXPECT_TRUE(automation.Screenshot(file, error)) << error;
         PixelImage image;
