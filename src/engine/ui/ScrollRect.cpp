@@ -106,36 +106,23 @@ void ScrollRect::OnScroll(PointerEventData* eventData) {
     if (vertical) Clamp(Axis::Vertical);
 }
 
-float ScrollRect::horizontalNormalizedPosition() {
+float ScrollRect::NormalizedPosition(Axis axis) {
     Bounds b;
-    if (!ContentBounds(b)) return 0;
-    float hidden = (b.max[0] - b.min[0]) - (b.viewMax[0] - b.viewMin[0]);
-    return hidden <= 0 ? 0 : std::clamp((b.viewMin[0] - b.min[0]) / hidden, 0.0f, 1.0f);
+    int a = static_cast<int>(axis);
+    float rest = axis == Axis::Vertical ? 1 : 0;
+    if (!ContentBounds(b)) return rest;
+    float hidden = (b.max[a] - b.min[a]) - (b.viewMax[a] - b.viewMin[a]);
+    return hidden <= 0 ? rest : std::clamp((b.viewMin[a] - b.min[a]) / hidden, 0.0f, 1.0f);
 }
 
-float ScrollRect::verticalNormalizedPosition() {
+void ScrollRect::SetNormalizedPosition(Axis axis, float value) {
     Bounds b;
-    if (!ContentBounds(b)) return 1;
-    float hidden = (b.max[1] - b.min[1]) - (b.viewMax[1] - b.viewMin[1]);
-    return hidden <= 0 ? 1 : std::clamp((b.viewMin[1] - b.min[1]) / hidden, 0.0f, 1.0f);
-}
-
-void ScrollRect::SetHorizontalNormalizedPosition(float value) {
-    Bounds b;
+    int a = static_cast<int>(axis);
     if (!ContentBounds(b)) return;
-    float hidden = (b.max[0] - b.min[0]) - (b.viewMax[0] - b.viewMin[0]);
+    float hidden = (b.max[a] - b.min[a]) - (b.viewMax[a] - b.viewMin[a]);
     if (hidden <= 0) return;
-    float wantMin = b.viewMin[0] - std::clamp(value, 0.0f, 1.0f) * hidden;
-    MoveContent({wantMin - b.min[0], 0});
-}
-
-void ScrollRect::SetVerticalNormalizedPosition(float value) {
-    Bounds b;
-    if (!ContentBounds(b)) return;
-    float hidden = (b.max[1] - b.min[1]) - (b.viewMax[1] - b.viewMin[1]);
-    if (hidden <= 0) return;
-    float wantMin = b.viewMin[1] - std::clamp(value, 0.0f, 1.0f) * hidden;
-    MoveContent({0, wantMin - b.min[1]});
+    float shift = b.viewMin[a] - std::clamp(value, 0.0f, 1.0f) * hidden - b.min[a];
+    MoveContent(axis == Axis::Horizontal ? Vector2{shift, 0} : Vector2{0, shift});
 }
 
 }  // namespace engine

@@ -27,10 +27,10 @@ public:
     float scrollSensitivity = 60;
 
     // 0 at the left or bottom, 1 at the right or top.
-    float horizontalNormalizedPosition();
-    float verticalNormalizedPosition();
-    void SetHorizontalNormalizedPosition(float value);
-    void SetVerticalNormalizedPosition(float value);
+    float NormalizedPosition(Axis axis);
+    void SetNormalizedPosition(Axis axis, float value);
+    float verticalNormalizedPosition() { return NormalizedPosition(Axis::Vertical); }
+    void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(Axis::Vertical, value); }
 
     void OnBeginDrag(PointerEventData* eventData) override;
     void OnDrag(PointerEventData* eventData) override;

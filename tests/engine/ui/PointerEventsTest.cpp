@@ -176,6 +176,10 @@ TEST_F(PointerEventsTest, DraggingAListCancelsTheButtonPressedInIt) {
     EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0);
     Tap(Px(0, 0));
     EXPECT_EQ(clicks, 101);
+    scroll.SetVerticalNormalizedPosition(1);
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1);
+    Tap(Px(0, 100));
+    EXPECT_EQ(clicks, 102);
 }
 
 TEST_F(PointerEventsTest, BackKeyReachesListenersAndIsDownForOneFrame) {
