@@ -45,9 +45,14 @@ TEST(AudioMixerTest, PitchChangesHowLongAOneShotLasts) {
     }
 }
 
-TEST(AudioMixerTest, PitchIsKeptAboveZeroSoEveryOneShotEnds) {
+TEST(AudioMixerTest, VolumeAndPitchStayInRange) {
     AudioMixer mixer(kRate, 1);
     auto source = mixer.CreateSource();
+    mixer.SetVolume(source, 4);
+    EXPECT_FLOAT_EQ(mixer.Volume(source), 1);
+    mixer.SetVolume(source, -1);
+    EXPECT_FLOAT_EQ(mixer.Volume(source), 0);
+    // Pitch stays above zero so that every one-shot ends.
     mixer.SetPitch(source, 0);
     EXPECT_GT(mixer.Pitch(source), 0);
     mixer.SetPitch(source, -2);
@@ -126,15 +131,6 @@ TEST(AudioMixerTest, StereoClipsKeepTheirChannelsAndLoudSumsAreClipped) {
     mixer.Mix(pcm.data(), 1);
     EXPECT_EQ(pcm[0], 32767);
     EXPECT_EQ(pcm[1], -32767);
-}
-
-TEST(AudioMixerTest, VolumeIsClampedToOne) {
-    AudioMixer mixer(kRate, 1);
-    auto source = mixer.CreateSource();
-    mixer.SetVolume(source, 4);
-    EXPECT_FLOAT_EQ(mixer.Volume(source), 1);
-    mixer.SetVolume(source, -1);
-    EXPECT_FLOAT_EQ(mixer.Volume(source), 0);
 }
 
 TEST(NullAudioDeviceTest, RecordsWhatWasPlayedAndLetsItEndOnTime) {

@@ -18,7 +18,10 @@ class SdlWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         UseHeadlessSdlDrivers();
-        frontEnd = CreateWindowFrontEnd();
+        // The software renderer, so no GPU driver is loaded.
+        WindowSettings settings;
+        settings.software = true;
+        frontEnd = CreateWindowFrontEnd(settings);
         ASSERT_NE(frontEnd, nullptr);
     }
 
