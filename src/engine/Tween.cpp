@@ -40,8 +40,6 @@ Color Interpolate(Color a, Color b, float k) { return Color::Lerp(a, b, k); }
 // One tween or sequence: its settings and where it stands. A sequence owns the tweens placed in it.
 class TweenState {
 public:
-    enum class Pending { None, Complete };
-
     virtual ~TweenState() = default;
 
     virtual double LoopDuration() const = 0;
@@ -57,7 +55,8 @@ public:
     // Where Kill(complete) jumps to: the end, or the end of the current loop of an endless tween.
     double EndPosition() const {
         if (Loops() >= 0) return Span();
-        return delay + LoopDuration() * static_cast<double>(SplitLoops(std::max(0.0, position - delay), LoopDuration()).first + 1);
+        long long loop = SplitLoops(std::max(0.0, position - delay), LoopDuration()).first;
+        return delay + LoopDuration() * static_cast<double>(loop + 1);
     }
     bool Active() const {
         if (dead) return false;
@@ -86,8 +85,8 @@ public:
     bool paused = false;
     bool dead = false;
     bool completed = false;  // a nested tween's completion was raised in the current loop
-    int busy = 0;
-    Pending pending = Pending::None;
+    int busy = 0;                // inside its own step
+    bool completeAsked = false;  // Kill(complete) came from inside its own step
 };
 
 bool TweenState::GoTo(double to) {
@@ -185,7 +184,8 @@ public:
 
     bool TargetsAlive() const override {
         if (!TweenState::TargetsAlive()) return false;
-        return std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return !e.tween || e.tween->TargetsAlive(); });
+        return std::all_of(entries.begin(), entries.end(),
+                           [](const Entry& e) { return !e.tween || e.tween->TargetsAlive(); });
     }
 
     std::vector<Entry> entries;
@@ -252,8 +252,8 @@ void Drive(TweenState& t, double to, bool finish) {
     --t.busy;
     if (!step.ok) t.dead = true;
     if (t.dead) return;
-    if (t.pending == TweenState::Pending::Complete) {
-        t.pending = TweenState::Pending::None;
+    if (t.completeAsked) {
+        t.completeAsked = false;
         Drive(t, t.EndPosition(), true);
     } else if (step.ended || finish) {
         Finish(t);
@@ -337,7 +337,7 @@ void TweenControl::Kill(bool complete) const {
     if (!t) return;
     if (t->busy > 0) {
         if (complete)
-            t->pending = TweenState::Pending::Complete;
+            t->completeAsked = true;
         else
             t->dead = true;
         return;

@@ -8,7 +8,7 @@
 //   Tweens::Kill(transform);  // every tween of that transform, where it stands
 //
 // Any other value is one call with a getter and a setter; the target is the object that owns the
-// value, so the tween dies with it and Tweens::Kill(target) finds it:
+// value (nullptr for none), so the tween dies with it and Tweens::Kill(target) finds it:
 //
 //   Tweens::To(group, [&group] { return group.alpha(); }, [&group](float a) { group.SetAlpha(a); }, 1.0f, 0.5);
 //
@@ -16,10 +16,13 @@
 //
 //   Tweens::Sequence().Append(a).Join(b).Insert(0.9, c).AppendInterval(1.5).SetLoops(-1);
 //
-// A tween reads its start value when it starts (after its delay). One made during a frame starts
-// counting at the next frame's tween step, so a 0.25 s tween completes in the same frame as a
+// A sequence is steered through its own handle; it dies when the target of any of its tweens goes.
+//
+// A tween reads its start value when it starts (after its delay). It does not move in the frame it
+// is made but counts from the next one, so a 0.25 s tween completes in the same frame as a
 // WaitForSeconds{0.25} started beside it. Tweens run in game time unless SetRealTime is called.
-// Tweens of a Transform have its GameObject as their target.
+// Tweens of a Transform have its GameObject as their target; pass the GameObject as the target of
+// other placement values too (an anchored position), so Tweens::Kill(transform) finds them.
 
 #include <functional>
 #include <memory>

@@ -141,6 +141,23 @@ TEST_F(TweenSequenceTest, ACallbackMayKillItsOwnSequence) {
     }
 }
 
+TEST_F(TweenSequenceTest, KillingASequenceWithCompletionRunsWhatIsLeftInOrder) {
+    float x = 0, y = 0;
+    auto sequence = Tweens::Sequence()
+                        .Append(Count(x, 100, 0.5).OnComplete(Note("x")))
+                        .AppendCallback(Note("middle"))
+                        .Append(Count(y, 100, 0.5).OnComplete(Note("y")))
+                        .AppendCallback(Note("last"))
+                        .OnComplete(Note("done"));
+    driver.Frames(15);
+    sequence.Kill(true);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 100);
+    EXPECT_EQ(events, (std::vector<std::string>{"x@15", "middle@15", "y@15", "last@15", "done@15"}));
+    driver.Frames(60);
+    EXPECT_EQ(events.size(), 5u);
+}
+
 TEST_F(TweenSequenceTest, ARunningTweenCannotJoinASequence) {
     float x = 0, y = 0;
     auto running = Count(x, 1, 1);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -280,7 +281,8 @@ TEST_F(TweenTest, ATweenDiesWithItsTarget) {
     auto move = Tweens::MoveLocal(box->transform(), {100, 0, 0}, 0.5).OnComplete([&] { completed = true; });
     auto fill = Tweens::To(gauge, [raw] { return raw->value; }, [raw](float v) { raw->value = v; }, 1.0f, 0.5)
                     .OnComplete([&] { completed = true; });
-    auto sequence = Tweens::Sequence().Append(Tweens::Scale(box->transform(), 2.0f, 1)).AppendCallback([&] { completed = true; });
+    auto sequence =
+        Tweens::Sequence().Append(Tweens::Scale(box->transform(), 2.0f, 1)).AppendCallback([&] { completed = true; });
     driver.Frames(5);
     GameObject::Destroy(box);
     GameObject::Destroy(&gauge);
@@ -320,7 +322,8 @@ TEST_F(TweenTest, ACompletionCallbackMayStartTheNextTween) {
 
 TEST_F(TweenTest, AThrowingSetterKillsOnlyItsTween) {
     float value = 0;
-    auto broken = Tweens::To(nullptr, [] { return 0.0f; }, [](float) { throw std::runtime_error("setter broke"); }, 1.0f, 0.5);
+    auto broken =
+        Tweens::To(nullptr, [] { return 0.0f; }, [](float) { throw std::runtime_error("setter broke"); }, 1.0f, 0.5);
     auto fine = Count(value, 1, 0.5);
     driver.Frames(30);
     EXPECT_TRUE(Logged("setter broke"));
