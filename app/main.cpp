@@ -25,6 +25,8 @@ constexpr int kHeadlessHeight = 960;
 
 // The front end's screen becomes the one the canvas draws on and reads the pointer in.
 void UseFrontEnd(engine::FrontEnd& frontEnd) {
+    // Every frame is drawn, cleared at least, even before a scene has a canvas.
+    engine::CanvasSystem::EnsureInstalled();
     engine::CanvasSystem::SetRenderer(&frontEnd.GetRenderer());
     engine::Application::SetScreenSize({static_cast<float>(frontEnd.Width()), static_cast<float>(frontEnd.Height())});
     engine::Application::SetSafeArea(frontEnd.SafeArea());
