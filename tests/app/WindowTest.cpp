@@ -156,9 +156,7 @@ TEST_F(WindowTest, TheGameAndTheDemoDrawInARealWindowUnderXvfb) {
     ASSERT_NE(window, nullptr);
     CanvasSystem::SetRenderer(&window->GetRenderer());
     Application::SetScreenSize({static_cast<float>(window->Width()), static_cast<float>(window->Height())});
-    demo::RegisterDemoScene();
-    SceneManager::LoadScene(demo::SceneName);
-    SceneManager::ApplyPending();
+    demo::LoadDemoScene();
     driver.Frames(2);
     PixelImage frame = window->GetRenderer().ReadPixels();
     window->Present();

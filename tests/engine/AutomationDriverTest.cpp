@@ -23,9 +23,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Application::SetScreenSize({540, 960});
-        demo::RegisterDemoScene();
-        SceneManager::LoadScene(demo::SceneName);
-        SceneManager::ApplyPending();
+        demo::LoadDemoScene();
         automation.Frames(1);
     }
     void TearDown() override {

@@ -206,6 +206,10 @@ void Build(Scene& scene) {
 
 }  // namespace
 
-void RegisterDemoScene() { SceneManager::RegisterScene(SceneName, Build); }
+void LoadDemoScene() {
+    SceneManager::RegisterScene(SceneName, Build);
+    SceneManager::LoadScene(SceneName);
+    SceneManager::ApplyPending();
+}
 
 }  // namespace demo

@@ -14,6 +14,7 @@ namespace demo {
 
 inline constexpr const char* SceneName = "Demo";
 
-void RegisterDemoScene();
+// Registers the demo and loads it alone, now.
+void LoadDemoScene();
 
 }  // namespace demo

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -172,6 +174,12 @@ Rect RectTransform::worldRect() const {
         maxY = std::max(maxY, p.y);
     }
     return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Vector2 RectTransform::ScreenToLocalPoint(Vector2 screen) const {
+    const Canvas* canvas = Canvas::Of(gameObject());
+    Vector3 world = canvas ? canvas->ScreenToWorld(screen) : CanvasScaler{}.ScreenToWorld(screen, Application::screenSize());
+    return transform().InverseTransformPoint(world).XY();
 }
 
 bool RectTransform::ContainsLocal(Vector2 local) const { return rect().Contains(local); }

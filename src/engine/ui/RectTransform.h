@@ -53,6 +53,8 @@ public:
     // The nearest RectTransform above this one, or null.
     RectTransform* parentRect() const;
 
+    // A window pixel as a point of this rectangle's local space, through its canvas.
+    Vector2 ScreenToLocalPoint(Vector2 screen) const;
     // True when the local point lies inside the rectangle.
     bool ContainsLocal(Vector2 local) const;
 

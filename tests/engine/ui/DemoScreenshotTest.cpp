@@ -27,9 +27,7 @@ protected:
         ASSERT_NE(target, nullptr);
         CanvasSystem::SetRenderer(&target->GetRenderer());
         Application::SetScreenSize({540, 960});
-        demo::RegisterDemoScene();
-        SceneManager::LoadScene(demo::SceneName);
-        SceneManager::ApplyPending();
+        demo::LoadDemoScene();
         automation.Frames(2);
     }
     void TearDown() override {

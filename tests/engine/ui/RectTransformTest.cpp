@@ -132,6 +132,21 @@ TEST_F(RectTransformTest, CanvasFitsTheReferenceAreaIntoAnyWindow) {
     }
 }
 
+TEST_F(RectTransformTest, ScreenPointsBecomeLocalPointsOfARectangle) {
+    build = [](GameObject& root) {
+        GameObject& panel = Child(root, "Panel", {400, 200}, {100, 0});
+        panel.transform().SetLocalScale({2, 2, 1});
+    };
+    Load();
+    SetScreen(540, 960);
+    auto& panel = RectTransform::Of(*canvasObject->FindChild("Panel"));
+    // The window centre is canvas (0, 0): 100 units left of the panel's pivot, halved by its scale.
+    EXPECT_EQ(panel.ScreenToLocalPoint({270, 480}), Vector2(-50, 0));
+    EXPECT_EQ(panel.ScreenToLocalPoint({370, 380}), Vector2(50, 100));
+    EXPECT_TRUE(panel.ContainsLocal(panel.ScreenToLocalPoint({370, 430})));
+    EXPECT_FALSE(panel.ContainsLocal(panel.ScreenToLocalPoint({370, 300})));
+}
+
 TEST_F(RectTransformTest, SafeAreaIsMappedIntoCanvasUnits) {
     Load();
     SetScreen(540, 960);
