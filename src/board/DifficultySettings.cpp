@@ -1,0 +1,51 @@
+#include "board/DifficultySettings.h"
+
+#include <array>
+
+#include "board/DataError.h"
+#include "engine/Format.h"
+
+namespace {
+constexpr std::array<const char*, 4> kNames{"Easy", "Normal", "Hard", "Insane"};
+}
+
+const char* DifficultyName(Difficulty difficulty) { return kNames[static_cast<size_t>(difficulty)]; }
+
+std::optional<Difficulty> ParseDifficulty(const std::string& text) {
+    for (size_t i = 0; i < kNames.size(); ++i)
+        if (text == kNames[i] || text == std::to_string(i)) return static_cast<Difficulty>(i);
+    return std::nullopt;
+}
+
+std::vector<DifficultySettings> LoadDifficulties(const std::filesystem::path& assetsFolder) {
+    std::filesystem::path path = assetsFolder / "data" / "difficulties.json";
+    return DifficultiesFromJson(ReadDataFile(path), path.string());
+}
+
+std::vector<DifficultySettings> DifficultiesFromJson(const nlohmann::json& root, const std::string& file) {
+    std::vector<DifficultySettings> result;
+    const nlohmann::json& list = DataArray(root, "difficulties", file);
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string name = engine::Format("entry {0}", i);
+        DifficultySettings settings = ParseDataEntry(file, name, [&] {
+            const nlohmann::json& entry = list[i];
+            const nlohmann::json& kind = entry.at("difficulty");
+            std::optional<Difficulty> difficulty =
+                ParseDifficulty(kind.is_string() ? kind.get<std::string>() : std::to_string(kind.get<int>()));
+            if (!difficulty) throw DataError(file, name, "unknown difficulty " + kind.dump());
+            return DifficultySettings{*difficulty, entry.at("percentToHide").get<int>(), entry.value("valueCap", 0)};
+        });
+        if (settings.percentToHide < 0 || settings.percentToHide > 100)
+            throw DataError(file, name, engine::Format("percentToHide {0} lies outside 0..100", settings.percentToHide));
+        for (const DifficultySettings& earlier : result)
+            if (earlier.difficulty == settings.difficulty)
+                throw DataError(file, name, std::string("a second entry for ") + DifficultyName(settings.difficulty));
+        result.push_back(settings);
+    }
+    for (size_t i = 0; i < kNames.size(); ++i) {
+        bool found = false;
+        for (const DifficultySettings& s : result) found = found || s.difficulty == static_cast<Difficulty>(i);
+        if (!found) throw DataError(file, "", std::string("no entry for ") + kNames[i]);
+    }
+    return result;
+}
