@@ -183,10 +183,10 @@ TEST(BoardGenerator, EmptyLatticeRowsAndColumnsAreNotedAndPositionsOutsideAreIna
     BoardGenerator board = Generated(data, 0, 3);
     EXPECT_EQ(board.EmptyRows(), (std::vector<int>{0, 1}));
     EXPECT_EQ(board.EmptyColumns(), (std::vector<int>{5, 6}));
-    EXPECT_EQ(log.Count("[To Delete | Rows] Added 0 row"), 1);
-    EXPECT_EQ(log.Count("[To Delete | Rows] Added 1 row"), 1);
-    EXPECT_EQ(log.Count("[To Delete | Columns] Added 5 column"), 1);
-    EXPECT_EQ(log.Count("[To Delete | Columns] Added 6 column"), 1);
+    EXPECT_EQ(log.CountExactly("[To Delete | Rows] Added 0 row"), 1);
+    EXPECT_EQ(log.CountExactly("[To Delete | Rows] Added 1 row"), 1);
+    EXPECT_EQ(log.CountExactly("[To Delete | Columns] Added 5 column"), 1);
+    EXPECT_EQ(log.CountExactly("[To Delete | Columns] Added 6 column"), 1);
     EXPECT_EQ(board.CurrentMatrixCount(), 7);
     EXPECT_TRUE(board.GetIsActive(2, 0));
     EXPECT_FALSE(board.GetIsActive(0, 0));
@@ -514,7 +514,7 @@ TEST(BoardGenerator, AFillStillInvalidAfterTheLastRefillFailsTheGenerationOutsid
     EXPECT_EQ(board.RepeatCount(), BoardGenerator::repeatCountLimit);
     EXPECT_EQ(board.currentMapIndex, 1);
     EXPECT_TRUE(board.HiddenCells().empty());
-    EXPECT_EQ(log.Count("Repeat!"), BoardGenerator::repeatCountLimit);
+    EXPECT_EQ(log.CountExactly("Repeat!"), BoardGenerator::repeatCountLimit);
     EXPECT_EQ(log.CountStartingWith("Board generation error!", engine::LogType::Error), 1);
 
     // The debug mode shows the unsolvable fill as the original game did.
@@ -524,7 +524,7 @@ TEST(BoardGenerator, AFillStillInvalidAfterTheLastRefillFailsTheGenerationOutsid
     EXPECT_EQ(debug.currentMapIndex, 0);
     EXPECT_EQ(debug.StatusText(), "Превышен лимит попыток генерации (> 25)");
     EXPECT_EQ(debug.StatusColor(), engine::Color(1, 0, 0, 1));
-    EXPECT_EQ(log.Count("Repeated for 25/25"), 1);
+    EXPECT_EQ(log.CountExactly("Repeated for 25/25"), 1);
 }
 
 TEST(BoardGenerator, AnEquationOutOfAttemptsMovesOnToTheNextLayoutButNotPastTheLast) {
@@ -538,7 +538,7 @@ TEST(BoardGenerator, AnEquationOutOfAttemptsMovesOnToTheNextLayoutButNotPastTheL
         EXPECT_EQ(board.currentMapIndex, 1);
         EXPECT_FALSE(board.IsRulesErrorShown());
     }
-    EXPECT_EQ(log.Count("Equation generation error! Loop Cap reached (35)"), 2);
+    EXPECT_EQ(log.CountExactly("Equation generation error! Loop Cap reached (35)"), 2);
 
     auto [debug, debugGenerated] = GenerateDense(seed, 0, true);
     EXPECT_FALSE(debugGenerated);
@@ -561,7 +561,7 @@ TEST(BoardGenerator, TheStatusTellsHowManyRefillsTheBoardNeeded) {
             EXPECT_EQ(board.StatusText(), engine::Format("Повтор генерации ({0}/25)", r));
             EXPECT_EQ(board.StatusColor(), engine::Color(0, 1, 1, 1));
         }
-        EXPECT_EQ(log.Count(engine::Format("Repeated for {0}/25", r)) > 0, true);
+        EXPECT_EQ(log.CountExactly(engine::Format("Repeated for {0}/25", r)) > 0, true);
         seen.insert(r == 0);
     }
     EXPECT_EQ(seen.size(), 2u);
