@@ -179,14 +179,14 @@ TEST(BoardGenerator, TheDrawnOrderIsAStableSortOnTheFirstPosition) {
 
 TEST(BoardGenerator, EmptyLatticeRowsAndColumnsAreNotedAndPositionsOutsideAreInactive) {
     PuzzleData data = OneLayout(4, {".......", ".......", "#####..", "#......", "#####..", "#......", "#####.."});
-    MutedLogCapture log;
+    LogCapture log;
     BoardGenerator board = Generated(data, 0, 3);
     EXPECT_EQ(board.EmptyRows(), (std::vector<int>{0, 1}));
     EXPECT_EQ(board.EmptyColumns(), (std::vector<int>{5, 6}));
-    EXPECT_EQ(log.Count("[To Delete | Rows] Added 0 row"), 1);
-    EXPECT_EQ(log.Count("[To Delete | Rows] Added 1 row"), 1);
-    EXPECT_EQ(log.Count("[To Delete | Columns] Added 5 column"), 1);
-    EXPECT_EQ(log.Count("[To Delete | Columns] Added 6 column"), 1);
+    EXPECT_EQ(log.CountExactly("[To Delete | Rows] Added 0 row"), 1);
+    EXPECT_EQ(log.CountExactly("[To Delete | Rows] Added 1 row"), 1);
+    EXPECT_EQ(log.CountExactly("[To Delete | Columns] Added 5 column"), 1);
+    EXPECT_EQ(log.CountExactly("[To Delete | Columns] Added 6 column"), 1);
     EXPECT_EQ(board.CurrentMatrixCount(), 7);
     EXPECT_TRUE(board.GetIsActive(2, 0));
     EXPECT_FALSE(board.GetIsActive(0, 0));
@@ -359,7 +359,7 @@ TEST(BoardGenerator, TheBoardCheckStopsAtTheFirstEquationThatDoesNotHold) {
     ASSERT_TRUE(first && second);
     first->text = std::to_string(std::stoi(first->text) + 1000);
     second->text.clear();  // would log an evaluation error if it were evaluated
-    MutedLogCapture log;
+    LogCapture log;
     EXPECT_FALSE(board.CheckEquations());
     EXPECT_EQ(log.CountStartingWith("[Game] ", engine::LogType::Error), 0);
 }
@@ -367,7 +367,7 @@ TEST(BoardGenerator, TheBoardCheckStopsAtTheFirstEquationThatDoesNotHold) {
 TEST(BoardGenerator, ATripleThatNeverSucceedsIsLoggedAndLeavesItsOperandEmpty) {
     BoardGenerator generator(Operators());
     Cell a = Text("199"), op = Text("*"), b;
-    MutedLogCapture log;
+    LogCapture log;
     EXPECT_EQ(generator.GenerateValues(a, op, b), 0);
     EXPECT_TRUE(b.text.empty());
     EXPECT_EQ(log.CountStartingWith("[Game] Error equation part! 199|*|", engine::LogType::Error), 1);
@@ -411,7 +411,7 @@ TEST(BoardGenerator, TheHiddenCountTruncatesASinglePrecisionShare) {
 }
 
 TEST(BoardGenerator, EasyAndNormalCapTheHiddenNumbersOfShortEquations) {
-    MutedLogCapture log;
+    LogCapture log;
     for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard, Difficulty::Insane}) {
         bool capped = difficulty == Difficulty::Easy || difficulty == Difficulty::Normal;
         for (int layout : {0, 5, 12}) {
@@ -507,14 +507,14 @@ DenseRun GenerateDense(int seed, int start, bool debug) {
 TEST(BoardGenerator, AFillStillInvalidAfterTheLastRefillFailsTheGenerationOutsideDebugMode) {
     int seed = DenseFailures().invalid;
     ASSERT_GE(seed, 0);
-    MutedLogCapture log;
+    LogCapture log;
     auto [board, generated] = GenerateDense(seed, 0, false);
     EXPECT_FALSE(generated);
     EXPECT_EQ(board.GetFailure(), BoardGenerator::Failure::InvalidAfterRefills);
     EXPECT_EQ(board.RepeatCount(), BoardGenerator::repeatCountLimit);
     EXPECT_EQ(board.currentMapIndex, 1);
     EXPECT_TRUE(board.HiddenCells().empty());
-    EXPECT_EQ(log.Count("Repeat!"), BoardGenerator::repeatCountLimit);
+    EXPECT_EQ(log.CountExactly("Repeat!"), BoardGenerator::repeatCountLimit);
     EXPECT_EQ(log.CountStartingWith("Board generation error!", engine::LogType::Error), 1);
 
     // The debug mode shows the unsolvable fill as the original game did.
@@ -524,13 +524,13 @@ TEST(BoardGenerator, AFillStillInvalidAfterTheLastRefillFailsTheGenerationOutsid
     EXPECT_EQ(debug.currentMapIndex, 0);
     EXPECT_EQ(debug.StatusText(), "Превышен лимит попыток генерации (> 25)");
     EXPECT_EQ(debug.StatusColor(), engine::Color(1, 0, 0, 1));
-    EXPECT_EQ(log.Count("Repeated for 25/25"), 1);
+    EXPECT_EQ(log.CountExactly("Repeated for 25/25"), 1);
 }
 
 TEST(BoardGenerator, AnEquationOutOfAttemptsMovesOnToTheNextLayoutButNotPastTheLast) {
     int seed = DenseFailures().loopCap;
     ASSERT_GE(seed, 0);
-    MutedLogCapture log;
+    LogCapture log;
     for (int start : {0, 1}) {
         auto [board, generated] = GenerateDense(seed, start, false);
         EXPECT_FALSE(generated);
@@ -538,7 +538,7 @@ TEST(BoardGenerator, AnEquationOutOfAttemptsMovesOnToTheNextLayoutButNotPastTheL
         EXPECT_EQ(board.currentMapIndex, 1);
         EXPECT_FALSE(board.IsRulesErrorShown());
     }
-    EXPECT_EQ(log.Count("Equation generation error! Loop Cap reached (35)"), 2);
+    EXPECT_EQ(log.CountExactly("Equation generation error! Loop Cap reached (35)"), 2);
 
     auto [debug, debugGenerated] = GenerateDense(seed, 0, true);
     EXPECT_FALSE(debugGenerated);
@@ -549,7 +549,7 @@ TEST(BoardGenerator, AnEquationOutOfAttemptsMovesOnToTheNextLayoutButNotPastTheL
 
 TEST(BoardGenerator, TheStatusTellsHowManyRefillsTheBoardNeeded) {
     std::set<int> seen;
-    MutedLogCapture log;
+    LogCapture log;
     for (int seed = 0; seed < 200 && seen.size() < 2; ++seed) {
         BoardGenerator board = Generated(Shipped(), 9, seed);
         if (board.GetFailure() != BoardGenerator::Failure::None) continue;
@@ -561,7 +561,7 @@ TEST(BoardGenerator, TheStatusTellsHowManyRefillsTheBoardNeeded) {
             EXPECT_EQ(board.StatusText(), engine::Format("Повтор генерации ({0}/25)", r));
             EXPECT_EQ(board.StatusColor(), engine::Color(0, 1, 1, 1));
         }
-        EXPECT_EQ(log.Count(engine::Format("Repeated for {0}/25", r)) > 0, true);
+        EXPECT_EQ(log.CountExactly(engine::Format("Repeated for {0}/25", r)) > 0, true);
         seen.insert(r == 0);
     }
     EXPECT_EQ(seen.size(), 2u);

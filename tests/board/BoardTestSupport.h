@@ -7,6 +7,8 @@
 #include "board/BoardGenerator.h"
 #include "core/DataError.h"
 #include "engine/Log.h"
+#include "support/LogCapture.h"
+#include "support/MutedLog.h"
 
 inline const char* kAssets = EQUAGRID_SOURCE_DIR "/assets";
 
@@ -20,46 +22,3 @@ std::string DataErrorOf(Load load) {
     }
     return "accepted";
 }
-
-// Keeps the log off stderr while it lives; callbacks still get every line.
-struct MutedLog {
-    MutedLog() { engine::Log::SetMuted(++Depth() > 0); }
-    ~MutedLog() { engine::Log::SetMuted(--Depth() > 0); }
-    static int& Depth() {
-        static int depth = 0;
-        return depth;
-    }
-    MutedLog(const MutedLog&) = delete;
-    MutedLog& operator=(const MutedLog&) = delete;
-};
-
-// Records every log line while it lives, with stderr muted (named apart from the shared LogCapture).
-class MutedLogCapture : MutedLog {
-public:
-    struct Line {
-        std::string message;
-        engine::LogType type;
-    };
-    MutedLogCapture() {
-        id_ = engine::Log::AddCallback([this](const std::string& m, const std::string&, engine::LogType t) {
-            lines.push_back({m, t});
-        });
-    }
-    ~MutedLogCapture() { engine::Log::RemoveCallback(id_); }
-    MutedLogCapture(const MutedLogCapture&) = delete;
-    MutedLogCapture& operator=(const MutedLogCapture&) = delete;
-
-    int Count(const std::string& message) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.message == message; }));
-    }
-    int CountStartingWith(const std::string& prefix, engine::LogType type) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const Line& l) {
-            return l.type == type && l.message.rfind(prefix, 0) == 0;
-        }));
-    }
-
-    std::vector<Line> lines;
-
-private:
-    int id_ = 0;
-};

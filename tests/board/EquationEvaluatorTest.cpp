@@ -43,21 +43,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"1/3037000500/3037000500=0", Error}));
 
 TEST(EquationEvaluator, AnErrorIsLoggedAtErrorLevelAndCountsAsFalse) {
-    MutedLogCapture log;
+    LogCapture log;
     EXPECT_FALSE(EquationEvaluator::IsTrue("12*=36"));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].type, engine::LogType::Error);
-    EXPECT_EQ(log.lines[0].message.rfind("[Game] ", 0), 0u);
-    EXPECT_NE(log.lines[0].message.find("12*=36"), std::string::npos);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].type, engine::LogType::Error);
+    EXPECT_EQ(log.Lines()[0].message.rfind("[Game] ", 0), 0u);
+    EXPECT_NE(log.Lines()[0].message.find("12*=36"), std::string::npos);
 }
 
 TEST(EquationEvaluator, DivisionByZeroAndFalseEquationsLogNothing) {
-    MutedLogCapture log;
+    LogCapture log;
     EXPECT_FALSE(EquationEvaluator::IsTrue("0/0=0"));
     EXPECT_FALSE(EquationEvaluator::IsTrue("5/0=5"));
     EXPECT_FALSE(EquationEvaluator::IsTrue("7/2=3"));
     EXPECT_TRUE(EquationEvaluator::IsTrue("12/4+3=6"));
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(EquationEvaluator, CellTextsJoinWithTheDivisionSignAsSlash) {

@@ -33,6 +33,18 @@ public:
         return count;
     }
 
+    int CountExactly(const std::string& message) {
+        int count = 0;
+        for (const auto& line : Lines()) count += line.message == message;
+        return count;
+    }
+
+    int CountStartingWith(const std::string& prefix, engine::LogType type) {
+        int count = 0;
+        for (const auto& line : Lines()) count += line.type == type && line.message.rfind(prefix, 0) == 0;
+        return count;
+    }
+
     std::vector<std::string> Messages() { return Of([](const Line&) { return true; }); }
     std::vector<std::string> Errors() { return Of([](const Line& l) { return l.type == engine::LogType::Error; }); }
 
