@@ -242,13 +242,27 @@ TEST(SaveFile, KillDuringSavesLeavesAWholeRecord) {
     for (int round = 0; round < Rounds; ++round) {
         ScratchFolder folder;
         const std::string path = folder.File(SaveFile::FileName);
+        int firstSave[2];
+        ASSERT_EQ(pipe(firstSave), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             engine::Log::SetMuted(true);
-            for (int i = 0; i < 20000; ++i) SaveFile::Save(path, records[i % Records]);
+            close(firstSave[0]);
+            for (int i = 0; i < 20000; ++i) {
+                SaveFile::Save(path, records[i % Records]);
+                if (i == 0 && write(firstSave[1], "s", 1) != 1) _exit(1);
+            }
             _exit(0);
         }
+        close(firstSave[1]);
+        // Odd rounds kill after the first whole save, so a slow machine still tests kills between
+        // saves; even rounds may kill before it.
+        char signal;
+        if (round % 2 == 1) {
+            ASSERT_EQ(read(firstSave[0], &signal, 1), 1);
+        }
+        close(firstSave[0]);
         usleep(static_cast<useconds_t>(moments.Range(0, 40000)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
