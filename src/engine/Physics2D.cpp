@@ -39,8 +39,9 @@ struct OverlapWorld {
 };
 
 OverlapWorld& World() {
-    static OverlapWorld world;
-    return world;
+    // Never destroyed: colliders still loaded at exit leave it during static destruction.
+    static OverlapWorld* world = new OverlapWorld();
+    return *world;
 }
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < Physics2D::kLayerCount; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -163,6 +164,20 @@ TEST_F(Physics2DTest, ADestroyedColliderComponentEndsItsOverlaps) {
     GameObject::Destroy(&spot);
     driver.Frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"S exit T", "T exit S"}));
+}
+
+// The process ends with a board still loaded: the scenes go at static destruction, after the
+// overlap world's own statics would have gone, so a collider must not touch a destroyed world.
+TEST_F(Physics2DTest, ExitingWithCollidersStillLoadedIsClean) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Tile("T", {0, 0, 0});
+            Spot("S", {10, 0, 0});
+            driver.Frames(1);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
