@@ -26,10 +26,12 @@ OperatorTable::OperatorTable(std::vector<Operators> rows, const std::string& fil
         if (row.isAllowed) lastAllowed = static_cast<int>(i);
     }
     if (lastAllowed < 0) throw DataError(file, "", "no row is allowed");
-    int limit = static_cast<int>(rows_[lastAllowed].chance.y);
-    if (limit < 1 || limit > kMaxRollLimit)
+    // Range-checked as a float first: converting a float beyond int's range is undefined.
+    float lastY = rows_[lastAllowed].chance.y;
+    if (!(lastY >= 1 && lastY < kMaxRollLimit + 1))
         throw DataError(file, RowName(lastAllowed),
                         engine::Format("the last allowed row's chance.y must lie in 1..{0}", kMaxRollLimit));
+    int limit = static_cast<int>(lastY);
     rowOfRoll_.assign(limit, -1);
     for (int roll = 0; roll < limit; ++roll) {
         for (size_t i = 0; i < rows_.size() && rowOfRoll_[roll] < 0; ++i) {

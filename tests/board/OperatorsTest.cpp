@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "row 1: unknown operator character \"^\""},
         BadTable{R"({"operators": [{"operatorChar": "+", "isAllowed": true, "chance": {"x": 9, "y": 2}}]})", "row 0: chance.x 9 is above"},
         BadTable{R"({"operators": [{"operatorChar": "+", "isAllowed": true, "chance": {"x": 0, "y": 0.5}}]})", "row 0: the last allowed row's chance.y"},
+        BadTable{R"({"operators": [{"operatorChar": "+", "isAllowed": true, "chance": {"x": 0, "y": 1e20}}]})", "row 0: the last allowed row's chance.y"},
         BadTable{R"({"operators": [{"operatorChar": "+", "chance": {"x": 0, "y": 9}}]})", "row 0"},
         BadTable{R"({"rows": []})", "no array \"operators\""}));
 
