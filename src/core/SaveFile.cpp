@@ -1,6 +1,7 @@
 #include "core/SaveFile.h"
 
 #include <optional>
+#include <set>
 
 #include "core/ProfilePanel.h"
 #include "engine/FileStorage.h"
@@ -11,6 +12,12 @@ using engine::FileStorage;
 using engine::Json;
 
 namespace {
+
+// Files that could be neither read nor moved aside this run: saving there would destroy them.
+std::set<std::string>& KeptUnreadable() {
+    static std::set<std::string> paths;
+    return paths;
+}
 
 void RemoveLeftoverTemporary(const std::string& path) {
     std::string error;
@@ -26,9 +33,11 @@ PlayerData SetAsideUnreadable(const std::string& path, const std::string& reason
     if (FileStorage::MoveAsideAsCorrupt(path, movedTo, error))
         engine::Debug::LogError("[Data Storage] Cannot load " + path + " (" + reason + "); kept it as " + movedTo +
                                 " and started from new data");
-    else
+    else {
         engine::Debug::LogError("[Data Storage] Cannot load " + path + " (" + reason + ") nor move it aside (" + error +
-                                "); started from new data");
+                                "); started from new data and will not save over it");
+        KeptUnreadable().insert(path);
+    }
     return PlayerData();
 }
 
@@ -60,6 +69,10 @@ PlayerData SaveFile::Load(const std::string& path, const std::function<void()>& 
 
 bool SaveFile::Save(const std::string& path, const PlayerData& record) {
     std::string error;
+    if (KeptUnreadable().count(path)) {
+        engine::Debug::LogError("[Data Storage] Save failed: " + path + " holds a file that could not be read, kept as it is");
+        return false;
+    }
     if (!FileStorage::WriteAllTextSafely(path, record.ToJsonText(), error)) {
         engine::Debug::LogError("[Data Storage] Save failed: " + error);
         return false;
