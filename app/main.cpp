@@ -174,6 +174,7 @@ int main(int argc, char** argv) {
     else
         code = RunHeadless(options);
     engine::Engine::Get().SendApplicationQuit();
+    engine::Engine::Get().Reset();  // every scene torn down through its hooks while the systems still stand
     engine::CanvasSystem::SetRenderer(nullptr);
     engine::Log::Flush();
     return code;
