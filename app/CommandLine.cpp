@@ -35,6 +35,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.help = true;
         } else if (a == "--headless") {
             c.headless = true;
+        } else if (a == "--automation") {
+            c.automation = true;
+        } else if (a == "--window") {
+            c.window = true;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a PNG file name");
+            if (!v) return c;
+            c.screenshot = *v;
         } else if (a == "--frames") {
             const std::string* v = value("a number of frames");
             int n = 0;
@@ -60,6 +68,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             return c;
         }
     }
+    if (c.automation && (c.window || !c.screenshot.empty())) c.error = "--automation takes its screenshots by command; it cannot be combined with --window or --screenshot";
+    if (c.window && c.headless) c.error = "--window and --headless exclude each other";
+    if (c.frames && *c.frames == 0 && !c.screenshot.empty()) c.error = "--screenshot needs at least one frame";
     return c;
 }
 
@@ -71,5 +82,11 @@ const char* CommandLine::Usage() {
            "  --headless         run without a window; frames are stepped by a fixed delta\n"
            "  --frames N         stop after N frames (application-quit callbacks run), exit 0\n"
            "  --step SECONDS     the fixed delta of a headless frame (default 1/60)\n"
+           "  --automation       headless; read commands on stdin, one JSON answer a line:\n"
+           "                     frames N, seconds S, tree, tap PATH, drag PATH PATH,\n"
+           "                     key back, screenshot FILE, quit\n"
+           "  --screenshot FILE  save frame N (--frames, default 1) as a PNG and exit;\n"
+           "                     drawn headless in software unless --window is given\n"
+           "  --window           open the window even with --screenshot\n"
            "  --data-dir DIR     keep the player's files in DIR instead of the XDG data folder\n";
 }

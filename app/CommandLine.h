@@ -8,6 +8,11 @@
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    // Commands on stdin, one JSON answer a line on stdout; headless.
+    bool automation = false;
+    // Save frame N (--frames, default 1) as a PNG and exit; headless unless --window is given.
+    std::string screenshot;
+    bool window = false;
     std::optional<int> frames;
     double step = 1.0 / 60.0;
     std::string dataDir;

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -15,6 +16,24 @@ Vector3 Rotate(Vector3 p, float degrees) {
 }
 }  // namespace
 
+Vector3 Transform::localPosition() const {
+    RectTransform* rect = rectTransform();
+    return rect ? rect->LocalPositionFromAnchored() : localPosition_;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    if (RectTransform* rect = rectTransform())
+        rect->SetAnchoredFromLocal(p);
+    else
+        localPosition_ = p;
+}
+
+RectTransform* Transform::rectTransform() const {
+    if (!rect_)
+        if (RectTransform* found = owner_.GetComponent<RectTransform>()) found->Link();
+    return rect_;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = owner_.parent();
     return p ? &p->transform() : nullptr;
@@ -22,7 +41,7 @@ Transform* Transform::parent() const {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
-    Vector3 inParent = Rotate(scaled, localRotation_) + localPosition_;
+    Vector3 inParent = Rotate(scaled, localRotation_) + localPosition();
     Transform* p = parent();
     return p ? p->TransformPoint(inParent) : inParent;
 }
@@ -30,19 +49,19 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Transform* p = parent();
     Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
-    Vector3 unrotated = Rotate(inParent - localPosition_, -localRotation_);
+    Vector3 unrotated = Rotate(inParent - localPosition(), -localRotation_);
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y), safeDiv(unrotated.z, localScale_.z)};
 }
 
 Vector3 Transform::position() const {
     Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    return p ? p->TransformPoint(localPosition()) : localPosition();
 }
 
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const {

@@ -5,6 +5,7 @@
 namespace engine {
 
 class GameObject;
+class RectTransform;
 
 // Position, scale and rotation (about z, in degrees) relative to the parent object.
 // World units are canvas reference units.
@@ -15,8 +16,9 @@ public:
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;
 
-    Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    // For a UI object the local position follows its anchored position and its parent's rectangle.
+    Vector3 localPosition() const;
+    void SetLocalPosition(Vector3 p);
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) { localScale_ = s; }
     float localRotation() const { return localRotation_; }
@@ -30,8 +32,14 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
+    // The rectangle layout of a UI object; null for an object without a RectTransform.
+    RectTransform* rectTransform() const;
+
 private:
+    friend class RectTransform;
+
     GameObject& owner_;
+    mutable RectTransform* rect_ = nullptr;
     Vector3 localPosition_{};
     Vector3 localScale_ = Vector3::One();
     float localRotation_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "support/RunGame.h"
@@ -9,7 +10,7 @@ namespace {
 TEST(CommandLine, HelpListsTheFlags) {
     GameRun r = RunGame("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* flag : {"--headless", "--frames", "--data-dir", "--step"})
+    for (const char* flag : {"--headless", "--frames", "--data-dir", "--step", "--automation", "--screenshot", "--window"})
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 
@@ -23,6 +24,46 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAReason) {
     GameRun r = RunGame("--frames lots");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("--frames needs a whole number of frames, not 'lots'"), std::string::npos);
+}
+
+TEST(CommandLine, AutomationAnswersEachCommandOnItsOwnLine) {
+    std::string script = testing::TempDir() + "/equagrid-automation.txt";
+    std::string shot = testing::TempDir() + "/equagrid-automation.png";
+    std::remove(shot.c_str());
+    FILE* f = std::fopen(script.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fprintf(f, "frames 3\ntree\ntap Startup/Nowhere\nscreenshot %s\nquit\nframes 9\n", shot.c_str());
+    std::fclose(f);
+    // Only the answers are on stdout; the log goes to stderr.
+    std::string command = std::string(EQUAGRID_BINARY) + " --automation --data-dir " + testing::TempDir() + "/equagrid-cli < " + script + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(output, "{\"ok\":true}\n{\"ok\":true,\"objects\":[]}\n{\"ok\":false,\"error\":\"'Startup' has no object 'Nowhere'\"}\n"
+                        "{\"ok\":true}\n{\"ok\":true}\n");
+    FILE* png = std::fopen(shot.c_str(), "rb");
+    ASSERT_NE(png, nullptr) << "the screenshot was written";
+    unsigned char magic[4] = {};
+    EXPECT_EQ(std::fread(magic, 1, 4, png), 4u);
+    std::fclose(png);
+    EXPECT_EQ(magic[1], 'P');
+}
+
+TEST(CommandLine, ScreenshotFlagsAreChecked) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--screenshot", "--screenshot needs a PNG file name"},
+        {"--automation --window", "--automation takes its screenshots by command"},
+        {"--headless --window", "--window and --headless exclude each other"},
+        {"--screenshot x.png --frames 0", "--screenshot needs at least one frame"},
+    };
+    for (auto [args, message] : cases) {
+        GameRun r = RunGame(args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(r.output.find(message), std::string::npos) << r.output;
+    }
 }
 
 }  // namespace

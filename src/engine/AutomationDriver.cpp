@@ -1,0 +1,319 @@
+#include "engine/AutomationDriver.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "engine/Application.h"
+#include "engine/Format.h"
+#include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kDragSteps = 6;
+
+std::vector<Scene*> Scenes() {
+    std::vector<Scene*> scenes = SceneManager::GetLoadedScenes();
+    Scene& keep = SceneManager::KeepAliveScene();
+    if (!keep.rootObjects().empty()) scenes.push_back(&keep);
+    return scenes;
+}
+
+// Path segments of a list of siblings, "#i" added where a name repeats.
+template <class List, class NameOf>
+std::vector<std::string> Segments(const List& list, NameOf nameOf) {
+    std::map<std::string, int> total, seen;
+    for (auto& item : list) ++total[nameOf(item)];
+    std::vector<std::string> out;
+    for (auto& item : list) {
+        const std::string& name = nameOf(item);
+        out.push_back(total[name] > 1 ? name + "#" + std::to_string(++seen[name]) : name);
+    }
+    return out;
+}
+
+std::vector<std::string> SceneSegments(const std::vector<Scene*>& scenes) {
+    return Segments(scenes, [](Scene* s) -> const std::string& { return s->name(); });
+}
+
+std::vector<std::string> ChildSegments(const std::vector<std::shared_ptr<GameObject>>& list) {
+    return Segments(list, [](const std::shared_ptr<GameObject>& o) -> const std::string& { return o->name(); });
+}
+
+std::vector<std::string> Split(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(path);
+    while (std::getline(in, part, '/')) parts.push_back(part);
+    return parts;
+}
+
+bool Interactable(const GameObject& o) {
+    if (!o.activeInHierarchy()) return false;
+    if (auto* s = o.GetComponent<Selectable>()) return s->IsInteractable();
+    return CanvasGroup::IsInteractable(o);
+}
+
+std::optional<std::string> TextOf(const GameObject& o) {
+    if (auto* t = o.GetComponent<Text>()) return t->text;
+    if (auto* f = o.GetComponent<InputField>()) return f->text();
+    return std::nullopt;
+}
+
+void Visit(const GameObject& o, const std::string& path, std::vector<AutomationDriver::ObjectInfo>& out) {
+    if (o.isDestroying()) return;
+    AutomationDriver::ObjectInfo info;
+    info.path = path;
+    info.active = o.activeInHierarchy();
+    for (auto& c : o.components()) info.components.push_back(c->KindName());
+    info.text = TextOf(o);
+    info.interactable = Interactable(o);
+    info.rect = AutomationDriver::ScreenRect(o);
+    info.object = const_cast<GameObject*>(&o);
+    out.push_back(std::move(info));
+    auto names = ChildSegments(o.children());
+    for (size_t i = 0; i < o.children().size(); ++i) Visit(*o.children()[i], path + "/" + names[i], out);
+}
+
+bool SameBranch(const GameObject& a, const GameObject& b) {
+    for (const GameObject* o = &a; o; o = o->parent())
+        if (o == &b) return true;
+    for (const GameObject* o = &b; o; o = o->parent())
+        if (o == &a) return true;
+    return false;
+}
+
+std::string Answer(bool ok, const std::string& error) {
+    nlohmann::ordered_json j;
+    j["ok"] = ok;
+    if (!ok) j["error"] = error;
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string AutomationDriver::PathOf(const GameObject& object) {
+    std::vector<std::string> parts;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        const auto& siblings = o->parent() ? o->parent()->children() : o->scene()->rootObjects();
+        auto names = ChildSegments(siblings);
+        for (size_t i = 0; i < siblings.size(); ++i)
+            if (siblings[i].get() == o) parts.insert(parts.begin(), names[i]);
+    }
+    auto scenes = Scenes();
+    auto sceneNames = SceneSegments(scenes);
+    std::string path = object.scene() ? object.scene()->name() : "";
+    for (size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i] == object.scene()) path = sceneNames[i];
+    for (auto& p : parts) path += "/" + p;
+    return path;
+}
+
+Rect AutomationDriver::ScreenRect(const GameObject& object) {
+    const Canvas* canvas = Canvas::Of(object);
+    auto toScreen = [&](Vector3 world) {
+        return canvas ? canvas->WorldToScreen(world) : CanvasScaler{}.WorldToScreen(world, Application::screenSize());
+    };
+    if (RectTransform* rt = object.transform().rectTransform()) {
+        Rect w = rt->worldRect();
+        Vector2 a = toScreen({w.x, w.y + w.height, 0}), b = toScreen({w.x + w.width, w.y, 0});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+    Vector2 p = toScreen(object.transform().position());
+    return {p.x, p.y, 0, 0};
+}
+
+std::vector<AutomationDriver::ObjectInfo> AutomationDriver::Tree() const {
+    std::vector<ObjectInfo> out;
+    auto scenes = Scenes();
+    auto sceneNames = SceneSegments(scenes);
+    for (size_t s = 0; s < scenes.size(); ++s) {
+        auto& roots = scenes[s]->rootObjects();
+        auto names = ChildSegments(roots);
+        for (size_t i = 0; i < roots.size(); ++i) Visit(*roots[i], sceneNames[s] + "/" + names[i], out);
+    }
+    return out;
+}
+
+GameObject* AutomationDriver::Find(const std::string& path, std::string* error) const {
+    auto fail = [&](const std::string& why) -> GameObject* {
+        if (error) *error = why;
+        return nullptr;
+    };
+    auto parts = Split(path);
+    if (parts.size() < 2) return fail(Format("'{0}' is no object path: it needs the scene's name and an object's", path));
+    auto scenes = Scenes();
+    auto sceneNames = SceneSegments(scenes);
+    Scene* scene = nullptr;
+    for (size_t i = 0; i < scenes.size(); ++i)
+        if (sceneNames[i] == parts[0]) scene = scenes[i];
+    if (!scene) return fail(Format("No loaded scene is called '{0}'", parts[0]));
+    const std::vector<std::shared_ptr<GameObject>>* level = &scene->rootObjects();
+    GameObject* found = nullptr;
+    std::string walked = parts[0];
+    for (size_t p = 1; p < parts.size(); ++p) {
+        auto names = ChildSegments(*level);
+        found = nullptr;
+        for (size_t i = 0; i < level->size(); ++i)
+            if (names[i] == parts[p] && !(*level)[i]->isDestroying()) found = (*level)[i].get();
+        if (!found) return fail(Format("'{0}' has no object '{1}'", walked, parts[p]));
+        walked += "/" + parts[p];
+        level = &found->children();
+    }
+    return found;
+}
+
+bool AutomationDriver::Reaches(const GameObject& target, Vector2 point, std::string& error) const {
+    Graphic* hit = EventSystem::Raycast(point);
+    if (!hit || !SameBranch(hit->gameObject(), target)) {
+        error = Format("The pointer at ({0}, {1}) finds {2}, not {3}", point.x, point.y,
+                       hit ? PathOf(hit->gameObject()) : std::string("nothing"), PathOf(target));
+        return false;
+    }
+    if (!Interactable(target)) {
+        error = Format("{0} is not interactable", PathOf(target));
+        return false;
+    }
+    return true;
+}
+
+bool AutomationDriver::Tap(const std::string& path, std::string& error) {
+    GameObject* target = Find(path, &error);
+    if (!target) return false;
+    if (!target->activeInHierarchy()) {
+        error = Format("{0} is not active", path);
+        return false;
+    }
+    Vector2 centre = ScreenRect(*target).Center();
+    bool reached = Reaches(*target, centre, error);
+    EventSystem::PointerMove(centre);
+    EventSystem::PointerDown(centre);
+    Frames(1);
+    EventSystem::PointerUp(centre);
+    Frames(1);
+    return reached;
+}
+
+bool AutomationDriver::Drag(const std::string& from, const std::string& to, std::string& error) {
+    GameObject* a = Find(from, &error);
+    if (!a) return false;
+    GameObject* b = Find(to, &error);
+    if (!b) return false;
+    if (!a->activeInHierarchy()) {
+        error = Format("{0} is not active", from);
+        return false;
+    }
+    Vector2 start = ScreenRect(*a).Center(), end = ScreenRect(*b).Center();
+    bool reached = Reaches(*a, start, error);
+    EventSystem::PointerMove(start);
+    EventSystem::PointerDown(start);
+    Frames(1);
+    for (int i = 1; i <= kDragSteps; ++i) {
+        float t = static_cast<float>(i) / kDragSteps;
+        EventSystem::PointerMove(start + (end - start) * t);
+        Frames(1);
+    }
+    EventSystem::PointerUp(end);
+    Frames(1);
+    return reached;
+}
+
+void AutomationDriver::KeyBack() {
+    EventSystem::BackKey();
+    Frames(1);
+}
+
+bool AutomationDriver::Screenshot(const std::string& file, std::string& error) {
+    CanvasSystem::RenderFrame();
+    if (!CanvasSystem::renderer().SavePng(file)) {
+        error = Format("Could not save a screenshot to {0} (it needs the software renderer and a writable file)", file);
+        return false;
+    }
+    return true;
+}
+
+std::string AutomationDriver::Execute(const std::string& line) {
+    std::istringstream in(line);
+    std::string command;
+    in >> command;
+    std::vector<std::string> args;
+    for (std::string a; in >> a;) args.push_back(a);
+    auto need = [&](size_t n) { return args.size() == n; };
+    std::string error;
+    auto number = [&](const std::string& text, double& out) {
+        auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+        return r.ec == std::errc() && r.ptr == text.data() + text.size();
+    };
+    if (command == "frames" || command == "seconds") {
+        double n = 0;
+        if (!need(1) || !number(args[0], n) || n < 0 || (command == "frames" && n != static_cast<int>(n)))
+            return Answer(false, Format("'{0}' needs one {1}", command, command == "frames" ? "whole number of frames" : "number of seconds"));
+        if (command == "frames")
+            Frames(static_cast<int>(n));
+        else
+            Seconds(n);
+        return Answer(true, "");
+    }
+    if (command == "tree") {
+        nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+        for (auto& o : Tree()) {
+            nlohmann::ordered_json j;
+            j["path"] = o.path;
+            j["active"] = o.active;
+            j["components"] = o.components;
+            if (o.text) j["text"] = *o.text;
+            j["interactable"] = o.interactable;
+            j["rect"] = {o.rect.x, o.rect.y, o.rect.width, o.rect.height};
+            objects.push_back(std::move(j));
+        }
+        nlohmann::ordered_json answer;
+        answer["ok"] = true;
+        answer["objects"] = std::move(objects);
+        return answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
+    if (command == "tap") {
+        if (!need(1)) return Answer(false, "'tap' needs one object path");
+        return Answer(Tap(args[0], error), error);
+    }
+    if (command == "drag") {
+        if (!need(2)) return Answer(false, "'drag' needs two object paths");
+        return Answer(Drag(args[0], args[1], error), error);
+    }
+    if (command == "key") {
+        if (args.size() != 1 || args[0] != "back") return Answer(false, "'key' knows only 'key back'");
+        KeyBack();
+        return Answer(true, "");
+    }
+    if (command == "screenshot") {
+        if (!need(1)) return Answer(false, "'screenshot' needs one file name");
+        return Answer(Screenshot(args[0], error), error);
+    }
+    if (command == "quit") {
+        quit_ = true;
+        return Answer(true, "");
+    }
+    if (command.empty()) return Answer(false, "Empty command");
+    return Answer(false, Format("Unknown command '{0}'", command));
+}
+
+void AutomationDriver::Run(std::istream& in, std::ostream& out) {
+    for (std::string line; !quit_ && std::getline(in, line);) out << Execute(line) << std::endl;
+}
+
+}  // namespace engine

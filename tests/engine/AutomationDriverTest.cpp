@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <sstream>
+
+#include "engine/Application.h"
+#include "engine/AutomationDriver.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Text.h"
+#include "support/DemoScene.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class AutomationDriverTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Application::SetScreenSize({540, 960});
+        demo::LoadDemoScene();
+        automation.Frames(1);
+    }
+    void TearDown() override {
+        Application::Reset();
+        EngineTest::TearDown();
+    }
+    std::string TextAt(const std::string& path) {
+        GameObject* o = automation.Find(path);
+        return o && o->GetComponent<Text>() ? o->GetComponent<Text>()->text : "<none>";
+    }
+    const AutomationDriver::ObjectInfo* Entry(const std::vector<AutomationDriver::ObjectInfo>& tree, const std::string& path) {
+        for (auto& e : tree)
+            if (e.path == path) return &e;
+        return nullptr;
+    }
+    AutomationDriver automation;
+};
+
+TEST_F(AutomationDriverTest, TreeListsEveryObjectWithUniquePaths) {
+    auto tree = automation.Tree();
+    ASSERT_NE(Entry(tree, "Demo/Canvas/List/Content/Row#1/Label"), nullptr);
+    ASSERT_NE(Entry(tree, "Demo/Canvas/List/Content/Row#20"), nullptr);
+    EXPECT_EQ(Entry(tree, "Demo/Canvas/List/Content/Row"), nullptr);
+    EXPECT_EQ(Entry(tree, "Demo/Canvas/List/Content/Row#3/Label")->text, "Row 3");
+    const auto* play = Entry(tree, "Demo/Canvas/PlayButton");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->components, (std::vector<std::string>{"RectTransform", "Image", "Shadow", "Button"}));
+    EXPECT_FALSE(play->text.has_value());
+    EXPECT_TRUE(play->interactable);
+    // 600 x 132 units centred at (0, 700), in a window of half the reference size.
+    EXPECT_EQ(play->rect, (Rect{120, 97, 300, 66}));
+    EXPECT_FALSE(Entry(tree, "Demo/Canvas/Locked/Button")->interactable);
+    for (auto& e : tree) EXPECT_EQ(automation.Find(e.path), e.object) << e.path;
+}
+
+TEST_F(AutomationDriverTest, TapsGoThroughTheHitTest) {
+    std::string error;
+    EXPECT_TRUE(automation.Tap("Demo/Canvas/PlayButton", error)) << error;
+    EXPECT_TRUE(automation.Tap("Demo/Canvas/PlayButton/Label", error)) << error;
+    EXPECT_EQ(TextAt("Demo/Canvas/Status"), "Clicks: 2");
+
+    EXPECT_FALSE(automation.Tap("Demo/Canvas/Covered", error));
+    EXPECT_EQ(error, "The pointer at (460, 200) finds Demo/Canvas/Blocker, not Demo/Canvas/Covered");
+    EXPECT_FALSE(automation.Tap("Demo/Canvas/Locked/Button", error));
+    EXPECT_EQ(error, "Demo/Canvas/Locked/Button is not interactable");
+    EXPECT_EQ(TextAt("Demo/Canvas/Status"), "Clicks: 2");
+
+    EXPECT_FALSE(automation.Tap("Demo/Canvas/Nothing", error));
+    EXPECT_EQ(error, "'Demo/Canvas' has no object 'Nothing'");
+    EXPECT_FALSE(automation.Tap("Elsewhere/Canvas", error));
+    EXPECT_EQ(error, "No loaded scene is called 'Elsewhere'");
+}
+
+TEST_F(AutomationDriverTest, DragCarriesTheTileOntoTheSpotThroughTheColliders) {
+    std::string error;
+    GameObject& tile = *automation.Find("Demo/Canvas/Tile");
+    Vector3 home = tile.transform().position();
+    EXPECT_TRUE(automation.Drag("Demo/Canvas/Tile", "Demo/Canvas/Spot", error)) << error;
+    automation.Seconds(0.3);
+    EXPECT_EQ(TextAt("Demo/Canvas/Status"), "Placed on Spot");
+    EXPECT_EQ(tile.transform().position(), automation.Find("Demo/Canvas/Spot")->transform().position());
+    EXPECT_TRUE(automation.Drag("Demo/Canvas/Tile", "Demo/Canvas/Title", error)) << error;
+    automation.Seconds(0.3);
+    EXPECT_EQ(TextAt("Demo/Canvas/Status"), "Back in the tray");
+    EXPECT_EQ(tile.transform().position(), home);
+}
+
+TEST_F(AutomationDriverTest, DraggingTheListScrollsIt) {
+    std::string error;
+    Rect before = AutomationDriver::ScreenRect(*automation.Find("Demo/Canvas/List/Content/Row#1"));
+    EXPECT_TRUE(automation.Drag("Demo/Canvas/List/Content/Row#3", "Demo/Canvas/List/Content/Row#1", error)) << error;
+    Rect after = AutomationDriver::ScreenRect(*automation.Find("Demo/Canvas/List/Content/Row#1"));
+    EXPECT_NEAR(after.y - before.y, -(2 * 112) / 2.0f, 0.5f);
+}
+
+TEST_F(AutomationDriverTest, CommandsAnswerOneJsonLineEachAndErrorsDoNotStopIt) {
+    std::istringstream in(
+        "frames 2\nseconds 0.5\ntree\ntap Demo/Canvas/PlayButton\nfly away\nframes -1\ntap\nkey back\nkey home\n"
+        "screenshot /nonexistent/x.png\nquit\nframes 1\n");
+    std::ostringstream out;
+    long long before = Time::frameCount();
+    automation.Run(in, out);
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(answers.size(), 11u) << "nothing after quit";
+    std::vector<bool> ok;
+    for (auto& a : answers) ok.push_back(a["ok"].get<bool>());
+    EXPECT_EQ(ok, (std::vector<bool>{true, true, true, true, false, false, false, true, false, false, true}));
+    EXPECT_EQ(answers[4]["error"], "Unknown command 'fly'");
+    EXPECT_EQ(answers[5]["error"], "'frames' needs one whole number of frames");
+    EXPECT_EQ(answers[8]["error"], "'key' knows only 'key back'");
+    EXPECT_EQ(out.str().substr(0, 22), "{\"ok\":true}\n{\"ok\":true");
+    EXPECT_EQ(out.str().find("{\"ok\":true,\"objects\":["), out.str().find('\n', 12) + 1);
+    auto& objects = answers[2]["objects"];
+    EXPECT_EQ(objects[0]["path"], "Demo/Canvas");
+    EXPECT_EQ(objects[0]["rect"], nlohmann::json::parse("[0.0, 0.0, 540.0, 960.0]"));
+    EXPECT_EQ(TextAt("Demo/Canvas/Status"), "Clicks: 1");
+    // 2 frames, 30 for half a second, 2 for the tap and 1 for the back key.
+    EXPECT_EQ(Time::frameCount() - before, 35);
+}
+
+}  // namespace
