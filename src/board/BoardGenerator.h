@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/DifficultySettings.h"
+#include "core/DifficultySettings.h"
 #include "board/Operators.h"
 #include "board/PuzzleData.h"
 #include "engine/Math.h"

@@ -1,6 +1,6 @@
 #include "board/Operators.h"
 
-#include "board/DataError.h"
+#include "core/DataError.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
 

@@ -1,6 +1,6 @@
 #include "board/PuzzleData.h"
 
-#include "board/DataError.h"
+#include "core/DataError.h"
 #include "engine/Format.h"
 
 namespace {

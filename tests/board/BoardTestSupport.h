@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/BoardGenerator.h"
-#include "board/DataError.h"
+#include "core/DataError.h"
 #include "engine/Log.h"
 #include "support/LogCapture.h"
 #include "support/MutedLog.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
-#include "board/DataError.h"
-#include "board/DifficultySettings.h"
+#include "core/DataError.h"
+#include "core/DifficultySettings.h"
 
 namespace {
 

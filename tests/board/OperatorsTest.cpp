@@ -3,7 +3,7 @@
 #include <map>
 
 #include "BoardTestSupport.h"
-#include "board/DataError.h"
+#include "core/DataError.h"
 #include "board/Operators.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "BoardTestSupport.h"
-#include "board/DataError.h"
+#include "core/DataError.h"
 #include "board/PuzzleData.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BoardSolver.h"
-#include "board/DataError.h"
+#include "core/DataError.h"
 #include "board/EquationEvaluator.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

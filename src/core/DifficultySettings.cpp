@@ -1,19 +1,17 @@
-#include "board/DifficultySettings.h"
+#include "core/DifficultySettings.h"
 
-#include <array>
-
-#include "board/DataError.h"
+#include "core/DataError.h"
 #include "engine/Format.h"
 
-namespace {
-constexpr std::array<const char*, 4> kNames{"Easy", "Normal", "Hard", "Insane"};
+const char* DifficultyName(Difficulty difficulty) {
+    std::string_view name = EnumName(difficulty);
+    return name.empty() ? "?" : name.data();
 }
 
-const char* DifficultyName(Difficulty difficulty) { return kNames[static_cast<size_t>(difficulty)]; }
-
 std::optional<Difficulty> ParseDifficulty(const std::string& text) {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (text == kNames[i] || text == std::to_string(i)) return static_cast<Difficulty>(i);
+    if (std::optional<Difficulty> named = EnumFromName<Difficulty>(text)) return named;
+    for (int i = 0; i < EnumCount<Difficulty>(); ++i)
+        if (text == std::to_string(i)) return static_cast<Difficulty>(i);
     return std::nullopt;
 }
 
@@ -42,10 +40,10 @@ std::vector<DifficultySettings> DifficultiesFromJson(const nlohmann::json& root,
                 throw DataError(file, name, std::string("a second entry for ") + DifficultyName(settings.difficulty));
         result.push_back(settings);
     }
-    for (size_t i = 0; i < kNames.size(); ++i) {
+    for (int i = 0; i < EnumCount<Difficulty>(); ++i) {
         bool found = false;
         for (const DifficultySettings& s : result) found = found || s.difficulty == static_cast<Difficulty>(i);
-        if (!found) throw DataError(file, "", std::string("no entry for ") + kNames[i]);
+        if (!found) throw DataError(file, "", std::string("no entry for ") + DifficultyName(static_cast<Difficulty>(i)));
     }
     return result;
 }

@@ -1,4 +1,4 @@
-#include "board/DataError.h"
+#include "core/DataError.h"
 
 #include <fstream>
 #include <sstream>

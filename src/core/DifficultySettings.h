@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-enum class Difficulty { Easy = 0, Normal = 1, Hard = 2, Insane = 3 };
+#include "core/GameEnums.h"
 
 const char* DifficultyName(Difficulty difficulty);
 // A member name ("Easy") or its number ("0").

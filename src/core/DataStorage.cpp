@@ -1,0 +1,18 @@
+#include "core/DataStorage.h"
+
+#include "core/SaveFile.h"
+#include "engine/Application.h"
+
+void DataStorage::Init() {
+    dataPath = engine::Application::persistentDataPath() + "/" + SaveFile::FileName;
+    engine::Debug::Log("[Data Storage] Path: " + dataPath);
+    LoadData();
+    if (SaveFile::GiveGeneratedNameIfMissing(PlayerData)) SaveData();
+    MarkAsInitialized();
+}
+
+void DataStorage::SaveData() { SaveFile::Save(dataPath, PlayerData); }
+
+void DataStorage::LoadData(const std::function<void()>& actionAfterLoad) { PlayerData = SaveFile::Load(dataPath, actionAfterLoad); }
+
+bool DataStorage::IsDataFound() const { return SaveFile::Exists(dataPath); }

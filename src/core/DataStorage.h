@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Module.h"
+#include "core/PlayerData.h"
+
+// Holds the live save record for every subsystem and writes it to "PlayerData.json" in the
+// persistent-data folder when asked.
+class DataStorage : public TraventCore::ModuleInstance<DataStorage> {
+public:
+    // The live record: replaced once by the start-up load, changed in place from then on.
+    ::PlayerData PlayerData;
+
+    void Init() override;
+    // Writes the whole record; a failed write is logged and leaves the previous file as it was.
+    void SaveData();
+    void LoadData(const std::function<void()>& actionAfterLoad = {});
+    bool IsDataFound() const;
+
+private:
+    std::string dataPath;
+};

@@ -1,0 +1,11 @@
+#include "core/ServerTime.h"
+
+void ServerTime::Init() {
+    GetDate();
+    MarkAsInitialized();
+}
+
+engine::DateTime ServerTime::GetDate() {
+    date = isUsingCustomDate ? customDate.dateTime : engine::DateTime::Now();
+    return date;
+}

@@ -1,0 +1,63 @@
+#include "engine/AudioSource.h"
+
+#include "engine/Engine.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+namespace {
+AudioDevice*& CurrentDevice() {
+    static AudioDevice* device = nullptr;
+    return device;
+}
+NullAudioDevice& BuiltInDevice() {
+    static NullAudioDevice device;
+    return device;
+}
+}  // namespace
+
+AudioDevice& Audio::Device() {
+    EnsureInstalled();
+    AudioDevice* device = CurrentDevice();
+    return device ? *device : BuiltInDevice();
+}
+
+void Audio::SetDevice(AudioDevice* device) { CurrentDevice() = device; }
+
+void Audio::EnsureInstalled() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Engine::Get().AddPhaseHandler(FramePhase::Render, [] { Device().Update(static_cast<float>(Time::unscaledDeltaTime())); });
+}
+
+void AudioSource::Awake() {
+    mixer_ = &Audio::Mixer();
+    source_ = mixer_->CreateSource();
+}
+
+void AudioSource::OnDestroy() {
+    if (mixer_ == &Audio::Mixer()) mixer_->DestroySource(source_);
+    mixer_ = nullptr;
+}
+
+float AudioSource::volume() const { return mixer_ ? mixer_->Volume(source_) : 0; }
+void AudioSource::SetVolume(float volume) {
+    if (mixer_) mixer_->SetVolume(source_, volume);
+}
+float AudioSource::pitch() const { return mixer_ ? mixer_->Pitch(source_) : 1; }
+void AudioSource::SetPitch(float pitch) {
+    if (mixer_) mixer_->SetPitch(source_, pitch);
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
+    if (mixer_) mixer_->PlayOneShot(source_, std::move(oneShot), volumeScale);
+}
+
+void AudioSource::Stop() {
+    if (mixer_) mixer_->Stop(source_);
+}
+
+int AudioSource::playingCount() const { return mixer_ ? mixer_->Playing(source_) : 0; }
+
+}  // namespace engine
