@@ -63,6 +63,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             const std::string* v = value("a folder");
             if (!v) return c;
             c.dataDir = *v;
+        } else if (a == "--assets") {
+            const std::string* v = value("a folder");
+            if (!v) return c;
+            c.assetsDir = *v;
         } else {
             c.error = "unknown option '" + a + "'";
             return c;
@@ -88,5 +92,6 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE  save frame N (--frames, default 1) as a PNG and exit;\n"
            "                     drawn headless in software unless --window is given\n"
            "  --window           open the window even with --screenshot\n"
-           "  --data-dir DIR     keep the player's files in DIR instead of the XDG data folder\n";
+           "  --data-dir DIR     keep the player's files in DIR instead of the XDG data folder\n"
+           "  --assets DIR       read the game's data, strings and sounds from DIR\n";
 }

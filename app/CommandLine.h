@@ -16,6 +16,8 @@ struct CommandLine {
     std::optional<int> frames;
     double step = 1.0 / 60.0;
     std::string dataDir;
+    // Empty: beside the executable, else the source tree's.
+    std::string assetsDir;
     std::string error;
 
     static CommandLine Parse(const std::vector<std::string>& args);

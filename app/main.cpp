@@ -1,10 +1,14 @@
 #include <cstdio>
+#include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "core/Assets.h"
+#include "engine/AudioSource.h"
 #include "engine/Application.h"
 #include "engine/AutomationDriver.h"
 #include "engine/Engine.h"
@@ -13,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Stopwatch.h"
+#include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -87,6 +92,8 @@ int RunWindow(const CommandLine& options) {
         return 1;
     }
     UseFrontEnd(*window);
+    std::unique_ptr<engine::AudioDevice> audio = engine::OpenAudioDevice();
+    engine::Audio::SetDevice(audio.get());
     engine::Engine& engine = engine::Engine::Get();
     std::vector<engine::InputEvent> events;
     engine::Stopwatch clock;
@@ -125,6 +132,7 @@ int RunWindow(const CommandLine& options) {
         if (lastFrame) break;
         window->WaitForNextFrame(engine::Application::targetFrameRate());
     }
+    engine::Audio::SetDevice(nullptr);
     return code;
 }
 
@@ -141,6 +149,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    Assets::SetFolder(options.assetsDir.empty() ? Assets::Locate(argv[0]) : std::filesystem::path(options.assetsDir));
+    try {
+        Assets::LoadSettingsAndStrings();
+        scenes::LoadEditorData();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "equagrid: %s\n", e.what());
+        return 1;
+    }
 
     bool windowed = !options.headless && !options.automation && (options.screenshot.empty() || options.window);
     engine::Application::SetHeadless(!windowed);

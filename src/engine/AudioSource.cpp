@@ -37,27 +37,36 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::OnDestroy() {
-    if (mixer_ == &Audio::Mixer()) mixer_->DestroySource(source_);
+    if (AudioMixer* m = mixer()) m->DestroySource(source_);
     mixer_ = nullptr;
 }
 
-float AudioSource::volume() const { return mixer_ ? mixer_->Volume(source_) : 0; }
-void AudioSource::SetVolume(float volume) {
-    if (mixer_) mixer_->SetVolume(source_, volume);
+float AudioSource::volume() const {
+    AudioMixer* m = mixer();
+    return m ? m->Volume(source_) : 0;
 }
-float AudioSource::pitch() const { return mixer_ ? mixer_->Pitch(source_) : 1; }
+void AudioSource::SetVolume(float volume) {
+    if (AudioMixer* m = mixer()) m->SetVolume(source_, volume);
+}
+float AudioSource::pitch() const {
+    AudioMixer* m = mixer();
+    return m ? m->Pitch(source_) : 1;
+}
 void AudioSource::SetPitch(float pitch) {
-    if (mixer_) mixer_->SetPitch(source_, pitch);
+    if (AudioMixer* m = mixer()) m->SetPitch(source_, pitch);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
-    if (mixer_) mixer_->PlayOneShot(source_, std::move(oneShot), volumeScale);
+    if (AudioMixer* m = mixer()) m->PlayOneShot(source_, std::move(oneShot), volumeScale);
 }
 
 void AudioSource::Stop() {
-    if (mixer_) mixer_->Stop(source_);
+    if (AudioMixer* m = mixer()) m->Stop(source_);
 }
 
-int AudioSource::playingCount() const { return mixer_ ? mixer_->Playing(source_) : 0; }
+int AudioSource::playingCount() const {
+    AudioMixer* m = mixer();
+    return m ? m->Playing(source_) : 0;
+}
 
 }  // namespace engine

@@ -41,6 +41,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The mixer the source lives in, while it is still the device's.
+    AudioMixer* mixer() const { return mixer_ == &Audio::Mixer() ? mixer_ : nullptr; }
+
     AudioMixer* mixer_ = nullptr;
     AudioMixer::SourceId source_ = 0;
 };

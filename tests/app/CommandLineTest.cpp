@@ -42,8 +42,13 @@ TEST(CommandLine, AutomationAnswersEachCommandOnItsOwnLine) {
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
     EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(output, "{\"ok\":true}\n{\"ok\":true,\"objects\":[]}\n{\"ok\":false,\"error\":\"'Startup' has no object 'Nowhere'\"}\n"
-                        "{\"ok\":true}\n{\"ok\":true}\n");
+    // The tree lists the start-up scene's objects, which later scenes change: only its shape is fixed.
+    size_t treeStart = output.find('\n') + 1, treeEnd = output.find('\n', treeStart);
+    std::string tree = output.substr(treeStart, treeEnd - treeStart);
+    EXPECT_EQ(tree.rfind("{\"ok\":true,\"objects\":[", 0), 0u) << tree;
+    EXPECT_NE(tree.find("\"path\":\"Startup/Init\""), std::string::npos) << tree;
+    EXPECT_EQ(output.substr(0, treeStart) + output.substr(treeEnd + 1),
+              "{\"ok\":true}\n{\"ok\":false,\"error\":\"'Startup' has no object 'Nowhere'\"}\n{\"ok\":true}\n{\"ok\":true}\n");
     FILE* png = std::fopen(shot.c_str(), "rb");
     ASSERT_NE(png, nullptr) << "the screenshot was written";
     unsigned char magic[4] = {};

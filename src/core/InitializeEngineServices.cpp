@@ -1,0 +1,5 @@
+#include "core/InitializeEngineServices.h"
+
+void InitializeEngineServices::Start() {
+    services->InitializeAsync({environment}, [](bool) {});
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Animator.h"
+#include "core/GameStateData.h"
+#include "scenes/ModuleList.h"
+
+namespace scenes {
+
+// The editor data of the scenes, read once.
+struct EditorData {
+    GameStateData gameState;
+    std::vector<Animator> animators;
+    ModuleList moduleList;
+
+    static const EditorData& Get();
+    // A colour of the first Light theme, which every scene starts in.
+    engine::Color LightColor(ColorThemeEnum role) const;
+};
+
+// The modules the start-up scene can create, by type name.
+const std::vector<std::string>& KnownModules();
+
+}  // namespace scenes

@@ -1,0 +1,156 @@
+#include "scenes/StartupScene.h"
+
+#include <functional>
+#include <map>
+
+#include "core/DataStorage.h"
+#include "core/DontDesntroyInit.h"
+#include "core/GameStateController.h"
+#include "core/Init.h"
+#include "core/InitializeEngineServices.h"
+#include "core/LanguageController.h"
+#include "core/MetricsController.h"
+#include "core/SceneLoader.h"
+#include "core/ServerTime.h"
+#include "core/SoundManager.h"
+#include "core/UtilityTool.h"
+#include "engine/Application.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/DesktopAppPlatform.h"
+#include "platform/DesktopMobileAnalytics.h"
+#include "platform/DesktopProductAnalytics.h"
+#include "scenes/EditorData.h"
+
+namespace scenes {
+
+namespace {
+
+using ModuleFactory = std::function<TraventCore::Module&(engine::GameObject&, const EditorData&)>;
+
+ServerTime& MakeServerTime(engine::GameObject& object) {
+    const engine::Settings& settings = engine::Settings::Main();
+    std::string text = settings.GetString("ServerTime.customDate");
+    std::optional<engine::DateTime> customDate = engine::DateTime::ParseIso(text);
+    if (!customDate) engine::Debug::LogError("[Settings] ServerTime.customDate \"" + text + "\" is not an ISO 8601 date-time");
+    return object.AddComponent<ServerTime>(settings.GetBool("ServerTime.isUsingCustomDate"),
+                                           customDate.value_or(engine::DateTime::MinValue()));
+}
+
+MetricsController& MakeMetricsController(engine::GameObject& object) {
+    const engine::Settings& settings = engine::Settings::Main();
+    std::filesystem::path data = engine::Application::persistentDataPath();
+    MetricsController::Clients clients{std::make_unique<platform::DesktopProductAnalytics>(),
+                                       std::make_unique<platform::DesktopMobileAnalytics>(data / "mobile-analytics.jsonl"),
+                                       std::make_unique<platform::DesktopAppPlatform>(data / "app-platform-analytics.jsonl")};
+    MetricsController::Keys keys{settings.GetString("MetricsController.productAnalyticsEndpoint"),
+                                 settings.GetString("MetricsController.productAnalyticsApiKey"),
+                                 settings.GetString("MetricsController.mobileAnalyticsKey")};
+    return object.AddComponent<MetricsController>(std::move(clients), std::move(keys));
+}
+
+SoundManager& MakeSoundManager(engine::GameObject& object) {
+    auto& manager = object.AddComponent<SoundManager>();
+    manager.soundSource = &object.AddComponent<engine::AudioSource>();
+    return manager;
+}
+
+const std::map<std::string, ModuleFactory>& Factories() {
+    static const std::map<std::string, ModuleFactory> factories = {
+        {"DataStorage", [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& { return o.AddComponent<DataStorage>(); }},
+        {"GameStateController",
+         [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& { return o.AddComponent<GameStateController>(d.gameState); }},
+        {"SceneLoader", [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& { return o.AddComponent<SceneLoader>(); }},
+        {"ServerTime", [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& { return MakeServerTime(o); }},
+        {"UtilityTool",
+         [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& { return o.AddComponent<UtilityTool>(d.animators); }},
+        {"SoundManager", [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& { return MakeSoundManager(o); }},
+        {"LanguageController",
+         [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& { return o.AddComponent<LanguageController>(); }},
+        {"MetricsController", [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& { return MakeMetricsController(o); }},
+    };
+    return factories;
+}
+
+engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
+    engine::GameObject& object = parent.CreateChild(name);
+    engine::RectTransform& rect = engine::RectTransform::Of(object);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    return object;
+}
+
+engine::Image& Fill(engine::GameObject& object, engine::Color color, float radius) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.color = color;
+    image.cornerRadius = radius;
+    image.raycastTarget = false;
+    return image;
+}
+
+// A centred title over a rounded bar on the light background; the bar only shows progress.
+InitializationSceneController& BuildLoadingScreen(engine::Scene& scene, const EditorData& data) {
+    engine::GameObject& root = scene.CreateRoot("LoadingScreen");
+    root.AddComponent<engine::Canvas>();
+    engine::GameObject& background = root.CreateChild("Background");
+    engine::RectTransform::Of(background).Stretch();
+    Fill(background, data.LightColor(ColorThemeEnum::Background), 0);
+
+    auto& title = Box(root, "Title", {0, 120}, {984, 120}).AddComponent<engine::Text>();
+    title.text = "Equagrid";
+    title.fontSize = 72;
+    title.bold = true;
+    title.color = data.LightColor(ColorThemeEnum::Font);
+    title.alignment = engine::TextAnchor::MiddleCenter;
+    title.raycastTarget = false;
+
+    engine::GameObject& bar = Box(root, "ProgressBar", {0, -48}, {720, 32});
+    Fill(bar, data.LightColor(ColorThemeEnum::AccentInactive), 16);
+    engine::GameObject& fill = Box(bar, "Fill", {0, 0}, {0, 0});
+    Fill(fill, data.LightColor(ColorThemeEnum::Accent), 16);
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.fillRect = engine::RectTransform::Of(fill);
+    slider.SetInteractable(false);
+    slider.disabledColor = slider.normalColor;
+
+    auto& loading = root.AddComponent<InitializationSceneController>();
+    loading.progressBar = &slider;
+    return loading;
+}
+
+}  // namespace
+
+const std::vector<std::string>& KnownModules() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto& [name, factory] : Factories()) all.push_back(name);
+        return all;
+    }();
+    return names;
+}
+
+void BuildStartupScene(engine::Scene& scene) {
+    const EditorData& data = EditorData::Get();
+    std::vector<engine::Handle<TraventCore::Module>> modules;
+    for (const ModuleList::Entry& entry : data.moduleList.modules) {
+        TraventCore::Module& module = Factories().at(entry.module)(scene.CreateRoot(entry.module), data);
+        module.Priority = entry.priority;
+        module.needParallelInit = entry.needParallelInit;
+        modules.emplace_back(&module);
+    }
+
+    engine::GameObject& services = scene.CreateRoot("EngineServices");
+    services.AddComponent<DontDesntroyInit>();
+    services.AddComponent<InitializeEngineServices>(std::make_unique<platform::DesktopOnlineServices>()).environment =
+        engine::Settings::Main().GetString("InitializeEngineServices.environment");
+
+    auto& init = scene.CreateRoot("Init").AddComponent<Init>();
+    init.modulesInstances = std::move(modules);
+    init.initializationSceneController = &BuildLoadingScreen(scene, data);
+}
+
+}  // namespace scenes
