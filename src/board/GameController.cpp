@@ -112,7 +112,7 @@ void GameController::Create(const std::vector<bool>& currentMap) {
                 continue;
             }
             engine::GameObject& object =
-                engine::GameObject::Instantiate(activeCellTemplate, content, engine::Format("Cell {0}-{1}", x, y));
+                engine::GameObject::Instantiate(activeCellTemplate, content, engine::Format("Cell_{0}_{1}", x, y));
             auto* view = object.GetComponent<CellController>();
             if (view) view->Initialize(position, ::Cell::State::Predefined);
             if (auto* collider = object.GetComponent<engine::BoxCollider2D>()) collider->size = {cellSize, cellSize};
@@ -185,7 +185,7 @@ void GameController::BuildTray() {
         tile->guid = model.guid;
         if (tray) {
             engine::GameObject& placeholder =
-                engine::GameObject::Instantiate(tileTemplate, tray, engine::Format("Tile {0}", model.creationOrder));
+                engine::GameObject::Instantiate(tileTemplate, tray, engine::Format("Tile_{0}", model.creationOrder));
             engine::GameObject* slot = placeholder.GetChild(0);
             if (engine::Text* label = placeholder.GetComponentInChildren<engine::Text>(true)) label->text = cell->text;
             if (auto* interaction = placeholder.GetComponentInChildren<CellInteraction>(true))
