@@ -41,10 +41,8 @@ void HintController::UpdateInfo() {
     int hints = Balance(Currency::Hints);
     if (engine::GameObject* panel = coinsPanel.Get()) panel->SetActive(hints < 1);
     if (engine::Image* image = hintImage.Get()) image->sprite = hints > 0 ? hintActive : hintInactive;
-    if (engine::Text* count = hintsCount.Get()) {
-        count->gameObject().SetActive(hints > 0);
-        count->text = std::to_string(hints);
-    }
+    if (engine::GameObject* badge = hintsBadge.Get()) badge->SetActive(hints > 0);
+    if (engine::Text* count = hintsCount.Get()) count->text = std::to_string(hints);
 }
 
 void HintController::OnUpdate() { UpdateInfo(); }

@@ -22,7 +22,8 @@ public:
     std::string hintInactive = "hint";
     int cost = 120;
     SimpleSound usageSound;
-    // The balance beside the icon.
+    // The balance on a badge beside the icon, shown while hints are left.
+    engine::Handle<engine::GameObject> hintsBadge;
     engine::Handle<engine::Text> hintsCount;
 
     void TryUseHint();

@@ -104,7 +104,8 @@ void TileTemplate(GameObject& placeholder) {
     auto& interaction = tile.AddComponent<CellInteraction>();
     interaction.offset = {0, 90};
     auto& collider = tile.AddComponent<engine::BoxCollider2D>();
-    collider.size = {kTileSide, kTileSide};
+    // The tile's point, not its face: resting on a spot it overlaps no neighbour.
+    collider.size = {kTileSide * 0.4f, kTileSide * 0.4f};
     collider.isTrigger = true;
     collider.SetLayer(kTileLayer);
 }
@@ -143,6 +144,7 @@ TopBar BuildTopBar(GameObject& safeArea, GameController& game) {
     hint.onClick.Add([controller] { controller->TryUseHint(); });
     GameObject& badge = Rect(hint.gameObject(), "Count", {64, 64}, {52, 52});
     Panel(badge, Theme(ColorThemeEnum::Accent), 32);
+    controller->hintsBadge = &badge;
     controller->hintsCount = &Label(Fill(badge, "Label"), "0", 36, Hex("#FFFFFF"), true);
     GameObject& coins = Rect(hint.gameObject(), "Coins", {150, 56}, {0, -100});
     Panel(coins, Theme(ColorThemeEnum::BackgroundPanels), 28, true);

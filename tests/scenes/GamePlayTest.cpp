@@ -37,7 +37,7 @@ TEST_F(GamePlayTest, AWholeGameIsWonByDrags) {
     for (engine::Vector2 spot : HiddenSpots()) {
         HiddenCell* tile = RightTileFor(spot);
         ASSERT_NE(tile, nullptr);
-        Drag(TilePath(*tile), SpotPath(spot));
+        DragTile(*tile, spot);
         automation.Seconds(0.5);
         ASSERT_TRUE(tile->isPlaced) << "tile " << tile->number << " not placed by the drop";
         EXPECT_EQ(tile->placedPosition, spot);

@@ -15,7 +15,9 @@
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "scenes/Scenes.h"
 #include "support/EngineTest.h"
 #include "support/ScratchFolder.h"
@@ -26,6 +28,9 @@ class GameSceneTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        Prepare();
+    }
+    void Prepare() {
         engine::Application::SetScreenSize({540, 960});
         engine::Application::SetSafeArea({0, 0, 540, 960});
         engine::Application::SetPersistentDataPath(data.path.string());
@@ -50,6 +55,17 @@ protected:
         ASSERT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr) << "the main menu never opened";
     }
 
+    // The process ends and starts again on the same data folder: quit, a clean engine, start-up.
+    void Relaunch() {
+        engine::Engine::Get().SendApplicationQuit();
+        engine::Engine::Get().Reset();
+        engine::Log::AddCallback([this](const std::string& m, const std::string&, engine::LogType t) {
+            logs.push_back({t, m});
+        });
+        Prepare();
+        Boot();
+    }
+
     PlayerData& Data() { return DataStorage::Instance().PlayerData; }
     GameStateController& State() { return GameStateController::Instance(); }
 
@@ -58,9 +74,24 @@ protected:
         EXPECT_TRUE(automation.Tap(path, error)) << error;
         automation.Frames(1);
     }
-    void Drag(const std::string& from, const std::string& to) {
-        std::string error;
-        EXPECT_TRUE(automation.Drag(from, to, error)) << error;
+    // Drags a tile so that it, floating above the pointer by its offset, comes to rest on the spot.
+    void DragTile(const HiddenCell& tile, engine::Vector2 spot) {
+        engine::GameObject* slot = tile.cellSlot.Get();
+        engine::GameObject* target = automation.Find(SpotPath(spot));
+        ASSERT_TRUE(slot && target);
+        float scale = engine::Canvas::Of(*target)->scaleFactor();
+        float lift = slot->GetComponent<CellInteraction>()->offset.y * scale;
+        engine::Vector2 start = engine::AutomationDriver::ScreenRect(*slot).Center();
+        engine::Vector2 end = engine::AutomationDriver::ScreenRect(*target).Center() + engine::Vector2{0, lift};
+        engine::EventSystem::PointerMove(start);
+        engine::EventSystem::PointerDown(start);
+        automation.Frames(1);
+        for (int i = 1; i <= 12; ++i) {
+            engine::EventSystem::PointerMove(start + (end - start) * (static_cast<float>(i) / 12));
+            automation.Frames(1);
+        }
+        engine::EventSystem::PointerUp(end);
+        automation.Frames(1);
     }
 
     // From the menu: a new game of a difficulty (its button's name), played until the board is built.
