@@ -279,11 +279,18 @@ void GameController::OnUseHint() {
 }
 
 engine::Task GameController::UseHintWait(HiddenCell* cell, engine::Vector2 emptyCell) {
-    engine::GameObject* slot = cell->cellSlot.Get();
-    engine::Handle<CellInteraction> interaction(slot ? slot->GetComponent<CellInteraction>() : nullptr);
+    // The tile's component, looked up afresh: the tile may be gone by the time a frame checks.
+    auto interactionOf = [](const HiddenCell* tile) -> CellInteraction* {
+        engine::GameObject* slot = tile->cellSlot.Get();
+        return slot ? slot->GetComponent<CellInteraction>() : nullptr;
+    };
+    CellInteraction* interaction = interactionOf(cell);
     if (!interaction) co_return;
     interaction->OnDrag(nullptr);
     interaction->OnPointerUp(nullptr);
-    co_await engine::WaitUntil{[interaction] { return !interaction || !interaction->isAnimationLock; }};
+    co_await engine::WaitUntil{[cell, interactionOf] {
+        CellInteraction* flying = interactionOf(cell);
+        return !flying || !flying->isAnimationLock;
+    }};
     if (Cell* target = FindCell(emptyCell)) ReplayPlacement(*target, *cell);
 }

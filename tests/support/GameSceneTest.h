@@ -6,6 +6,7 @@
 #include "board/CellController.h"
 #include "board/CellInteraction.h"
 #include "board/GameController.h"
+#include "board/GameTimerController.h"
 #include "board/HiddenCell.h"
 #include "core/Assets.h"
 #include "core/DataStorage.h"
