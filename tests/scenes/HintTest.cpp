@@ -108,7 +108,9 @@ TEST_F(HintTest, ATileFlyingBackToTheTrayIsNoCandidateAndNothingIsSpent) {
     FillAllBut(1);
     HiddenCell* last = RightTileFor(HiddenSpots()[0]);
     // Pressed and released with no spot selected, it flies back for 0.25 s.
-    Tap(TilePath(*last));
+    std::string error;
+    ASSERT_TRUE(automation.Tap(TilePath(*last), error)) << error;
+    automation.Frames(1);
     ASSERT_TRUE(last->cellSlot->GetComponent<CellInteraction>()->isAnimationLock);
     Tap("Game/Canvas/SafeArea/TopBar/Hint");
     EXPECT_TRUE(Logged("No cells to place"));

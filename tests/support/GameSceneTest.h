@@ -70,16 +70,22 @@ protected:
     PlayerData& Data() { return DataStorage::Instance().PlayerData; }
     GameStateController& State() { return GameStateController::Instance(); }
 
+    // A tapped tray tile flies for 0.25 s, over other spots; the tap waits for it to land, as a
+    // player's next tap would.
     void Tap(const std::string& path) {
         std::string error;
         EXPECT_TRUE(automation.Tap(path, error)) << error;
         automation.Frames(1);
+        if (path.rfind("Game/Canvas/SafeArea/Tray/", 0) == 0) automation.Seconds(0.3);
     }
     // Drags a tile so that it, floating above the pointer by its offset, comes to rest on the spot.
     void DragTile(const HiddenCell& tile, engine::Vector2 spot) {
         engine::GameObject* slot = tile.cellSlot.Get();
         engine::GameObject* target = automation.Find(SpotPath(spot));
-        ASSERT_TRUE(slot && target);
+        ASSERT_TRUE(slot);
+        // A position off the lattice drops the tile on the empty band left of the board.
+        if (!target) target = automation.Find("Game/Canvas/SafeArea/TopBar/Pause");
+        ASSERT_TRUE(target);
         float scale = engine::Canvas::Of(*target)->scaleFactor();
         float lift = slot->GetComponent<CellInteraction>()->offset.y * scale;
         engine::Vector2 start = engine::AutomationDriver::ScreenRect(*slot).Center();
