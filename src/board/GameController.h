@@ -149,6 +149,8 @@ protected:
 
 private:
     void StartGame();
+    // The board of a kept record (a continue or the developer replay), its placements replayed or not.
+    void PlayRecord(std::shared_ptr<PlayerData::CurrentGame> record, bool replayPlacements);
     void RaiseStartEvents();
     void GuardFailedGenerations(bool daily);
     HiddenCell* FindTile(const std::string& guid) const;

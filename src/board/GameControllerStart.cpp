@@ -75,11 +75,7 @@ void GameController::StartGame() {
         }
         case GameType::Continue:
             engine::Debug::Log("[Start Game] Continue game");
-            state.currentGameSettings = data.currentGame;
-            state.SetDifficultySettings(Live().difficulty);
-            SetupSettings();
-            GuardFailedGenerations(false);
-            if (GenerateMap(currentMapIndex)) StartCoroutine(DelayLoad());
+            PlayRecord(data.currentGame, true);
             break;
         case GameType::Daily: {
             int seed = DailySeed(state.dailyDateTime);
@@ -93,11 +89,7 @@ void GameController::StartGame() {
         }
         case GameType::DEV:
             engine::Debug::Log("[Start Game] DEV game");
-            state.currentGameSettings = state.currentGameSettingsDEV;
-            state.SetDifficultySettings(Live().difficulty);
-            SetupSettings();
-            GuardFailedGenerations(false);
-            GenerateMap(currentMapIndex);
+            PlayRecord(state.currentGameSettingsDEV, false);
             break;
         case GameType::NewEndless: {
             int seed = FreshSeed();
@@ -121,11 +113,7 @@ void GameController::StartGame() {
         }
         case GameType::Endless:
             engine::Debug::Log("[Start Game] Continue endless game");
-            state.currentGameSettings = data.currentEndlessGame;
-            state.SetDifficultySettings(Live().difficulty);
-            SetupSettings();
-            GuardFailedGenerations(false);
-            if (GenerateMap(currentMapIndex)) StartCoroutine(DelayLoad());
+            PlayRecord(data.currentEndlessGame, true);
             break;
         case GameType::Quiz: {
             int seed = FreshSeed();
@@ -144,6 +132,15 @@ void GameController::StartGame() {
                        engine::Format("Seed: {0}\n", live.mapSeed) +
                        engine::Format("Generation Seed: {0}\n", live.generationSeed) +
                        engine::Format("Repeats: {0}", live.dailyRepeatCount));
+}
+
+void GameController::PlayRecord(std::shared_ptr<PlayerData::CurrentGame> record, bool replayPlacements) {
+    GameStateController& state = State();
+    state.currentGameSettings = std::move(record);
+    state.SetDifficultySettings(Live().difficulty);
+    SetupSettings();
+    GuardFailedGenerations(false);
+    if (GenerateMap(currentMapIndex) && replayPlacements) StartCoroutine(DelayLoad());
 }
 
 void GameController::RaiseStartEvents() {
