@@ -233,6 +233,10 @@ void BuildSolvedPanel(engine::Scene& scene, GameTimerController& timer) {
     root.AddComponent<engine::Canvas>().sortingOrder = 20;
     auto& solved = root.AddComponent<SolvedPanel>();
     GameObject& card = Dialog(root, "Solved", {760, 520});
+    // The win also pauses the game: the result covers the pause panel under it.
+    engine::Color cover = Theme(ColorThemeEnum::Background);
+    cover.a = 0.96f;
+    card.parent()->GetComponent<engine::Image>()->color = cover;
     Label(Rect(card, "Title", {700, 100}, {0, 160}), "Solved!", 72, Hex("#30A46C"), true);
     solved.timeText = &Label(Rect(card, "Time", {700, 80}, {0, 50}), "00:00", 56, Theme(ColorThemeEnum::Font), true);
     SolvedPanel* panel = &solved;

@@ -58,6 +58,19 @@ TEST_P(GameScreenshotTest, TheLargestBoardWithARightAndAWrongTile) {
     ASSERT_EQ(image.width, GetParam().width);
     // The light background at the top corner, the white tray tile area under the board.
     EXPECT_NEAR(At(image, 20, 20).r, engine::Color::Hex("#F4F6FB").r, 0.02f);
+
+    Tap("Game/Canvas/SafeArea/TopBar/Pause");
+    Shot("paused");
+    Tap("Game/Overlay/Paused/Card/Resume");
+    for (size_t i = 1; i < spots.size(); ++i) {
+        Tap(SpotPath(spots[i]));
+        Tap(TilePath(*RightTileFor(spots[i])));
+    }
+    automation.Seconds(0.6);
+    ASSERT_TRUE(Solved());
+    engine::PixelImage solved = Shot("solved");
+    // The solved card is white over the dimmed board.
+    EXPECT_GT(At(solved, 540, 960).g, 0.95f);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, GameScreenshotTest, testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),
