@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/ComponentRoles.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -80,12 +81,15 @@ void Execute(const Handle<GameObject>& target, F&& call) {
 void HitNode(GameObject& object, Vector2 point, const Canvas& canvas, bool blocks, Graphic*& best) {
     if (!object.activeSelf() || object.isDestroying()) return;
     std::vector<Graphic*> graphics;
+    bool mask = false;
     for (auto& c : object.components()) {
         if (!c->enabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && !g->blocksRaycasts) blocks = false;
-        if (dynamic_cast<RectMask2D*>(c.get()) && !canvas.WorldRectToScreen(RectTransform::Of(object).worldRect()).Contains(point)) return;
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) graphics.push_back(g);
+        std::uint32_t roles = RolesOf(*c);
+        if ((roles & kRoleCanvasGroup) && !static_cast<CanvasGroup*>(c.get())->blocksRaycasts) blocks = false;
+        if (roles & kRoleMask) mask = true;
+        if ((roles & kRoleGraphic) && static_cast<Graphic*>(c.get())->raycastTarget) graphics.push_back(static_cast<Graphic*>(c.get()));
     }
+    if (mask && !canvas.WorldRectToScreen(RectTransform::Of(object).worldRect()).Contains(point)) return;
     if (blocks)
         for (Graphic* g : graphics)
             if (canvas.WorldRectToScreen(g->rectTransform().worldRect()).Contains(point)) best = g;

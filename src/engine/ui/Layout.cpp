@@ -12,11 +12,14 @@ namespace {
 int Index(Axis axis) { return static_cast<int>(axis); }
 float Along(Vector2 v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
 
+// Collected before the calls, which may add components to the object.
 template <class T>
 void ForEnabled(GameObject& object, std::uint32_t role, auto&& call) {
+    std::vector<T*> found;
     for (auto& c : object.components())
         if (c->enabled() && (RolesOf(*c) & role))
-            if (auto* t = dynamic_cast<T*>(c.get())) call(*t);
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    for (T* t : found) call(*t);
 }
 
 void CalculateInput(GameObject& object, Axis axis) {

@@ -130,6 +130,19 @@ TEST_F(PointerEventsTest, GroupsDecideWhatTheHitReaches) {
     EXPECT_EQ(&EventSystem::Raycast(Px(300, 300))->gameObject(), canvasObject->FindChild("Locked")->FindChild("Disabled"));
 }
 
+TEST_F(PointerEventsTest, AMaskAddedWithoutARectangleClipsToADefaultOne) {
+    build = [](GameObject& root) {
+        GameObject& mask = root.CreateChild("Mask");
+        mask.AddComponent<RectMask2D>();
+        Target(mask, "Wide", {600, 100});
+    };
+    Load();
+    driver.Frames(1);
+    Tap(Px(0, 0));
+    Tap(Px(250, 0));
+    EXPECT_EQ(events, (std::vector<std::string>{"Wide:down", "Wide:up", "Wide:click"}));
+}
+
 TEST_F(PointerEventsTest, DraggingAListCancelsTheButtonPressedInIt) {
     int clicks = 0;
     build = [&](GameObject& root) {
