@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/DifficultySettings.h"
 #include "board/Operators.h"
 #include "board/PuzzleData.h"
+#include "core/DifficultySettings.h"
 #include "engine/Math.h"
 
 // The generation side of the game board, free of any scene: lays out the lattice of a layout,

@@ -7,7 +7,7 @@ std::vector<Animator> Animator::LoadTable(const std::filesystem::path& assetsFol
     const std::string file = path.string();
     nlohmann::json root = ReadDataFile(path);
     std::vector<Animator> animators;
-    const nlohmann::json& list = DataArrayOf(root, file, "animators");
+    const nlohmann::json& list = DataArray(root, "animators", file);
     for (size_t i = 0; i < list.size(); ++i) {
         DataField field = DataItem(file, "animators", i);
         Animator animator{DataString(list[i], field, "name"), {}};

@@ -44,12 +44,6 @@ engine::Color DataColour(const json& object, const DataField& field, const char*
     return color;
 }
 
-const json& DataArrayOf(const json& root, const std::string& file, const char* name) {
-    const json& value = DataMember(root, {file, ""}, name);
-    if (!value.is_array()) DataField{file, name}.Fail("must be an array");
-    return value;
-}
-
 DataField DataItem(const std::string& file, const std::string& array, size_t index) {
     return {file, engine::Format("{0}[{1}]", array, index)};
 }

@@ -25,8 +25,6 @@ int DataInt(const nlohmann::json& object, const DataField& field, const char* na
 float DataNumber(const nlohmann::json& object, const DataField& field, const char* name, float min);
 bool DataBool(const nlohmann::json& object, const DataField& field, const char* name);
 engine::Color DataColour(const nlohmann::json& object, const DataField& field, const char* name);  // "#RRGGBB[AA]"
-// The array member `name` of the root object.
-const nlohmann::json& DataArrayOf(const nlohmann::json& root, const std::string& file, const char* name);
 DataField DataItem(const std::string& file, const std::string& array, size_t index);
 
 // A member name of the enumeration.

@@ -9,7 +9,7 @@ using nlohmann::json;
 
 std::vector<Cell> GameStateData::CellsFromJson(const json& root, const std::string& file) {
     std::vector<Cell> cells;
-    const json& list = DataArrayOf(root, file, "cells");
+    const json& list = DataArray(root, "cells", file);
     for (size_t i = 0; i < list.size(); ++i) {
         DataField field = DataItem(file, "cells", i);
         const json& entry = list[i];
@@ -35,7 +35,7 @@ std::vector<Cell> GameStateData::CellsFromJson(const json& root, const std::stri
 
 std::vector<ColorThemeData> GameStateData::ThemesFromJson(const json& root, const std::string& file) {
     std::vector<ColorThemeData> themes;
-    const json& list = DataArrayOf(root, file, "colorThemes");
+    const json& list = DataArray(root, "colorThemes", file);
     std::set<ColorThemeName> names;
     for (size_t i = 0; i < list.size(); ++i) {
         DataField field = DataItem(file, "colorThemes", i);
@@ -65,7 +65,7 @@ std::vector<ColorThemeData> GameStateData::ThemesFromJson(const json& root, cons
 
 RegionsData GameStateData::RegionsFromJson(const json& root, const std::string& file) {
     RegionsData regions;
-    const json& list = DataArrayOf(root, file, "allRegions");
+    const json& list = DataArray(root, "allRegions", file);
     std::set<std::string> names;
     for (size_t i = 0; i < list.size(); ++i) {
         DataField field = DataItem(file, "allRegions", i);

@@ -1,6 +1,7 @@
 #include "core/UtilityTool.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -116,9 +117,10 @@ float UtilityTool::GetAnimationLength(const std::string& animator, const std::st
 }
 
 bool UtilityTool::CheckProbablyUseToHundredPercent(float percentUse) {
-    if (percentUse == 0) return false;
-    int n = static_cast<int>(100 / percentUse);
-    return engine::Random::Range(0, n) == 0;
+    if (percentUse <= 0) return false;
+    // A tiny share would overflow the draw's range.
+    double n = std::min(100.0 / percentUse, static_cast<double>(INT32_MAX));
+    return engine::Random::Range(0, static_cast<int32_t>(n)) == 0;
 }
 
 std::string UtilityTool::GetId(const engine::GameObject& gameObject) {

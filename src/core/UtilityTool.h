@@ -36,7 +36,7 @@ public:
     static double GetSecSince(engine::DateTime dateTime);
     // Throws std::runtime_error "Unknown animation name" when the animator has no clip of that name.
     static float GetAnimationLength(const std::string& animator, const std::string& name);
-    // False for 0; else true with a chance of about percentUse percent (global generator).
+    // False for 0 (and below); else true with a chance of about percentUse percent (global generator).
     static bool CheckProbablyUseToHundredPercent(float percentUse);
     static std::string GetId(const engine::GameObject& gameObject);
 

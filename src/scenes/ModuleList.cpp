@@ -23,7 +23,7 @@ std::vector<ModuleList::Entry> ModuleList::StartOrder() const {
 
 ModuleList ModuleList::FromJson(const nlohmann::json& root, const std::string& file, const std::vector<std::string>& known) {
     ModuleList list;
-    const nlohmann::json& entries = DataArrayOf(root, file, "modules");
+    const nlohmann::json& entries = DataArray(root, "modules", file);
     for (size_t i = 0; i < entries.size(); ++i) {
         DataField field = DataItem(file, "modules", i);
         Entry entry{DataString(entries[i], field, "module"), DataInt(entries[i], field, "priority"),

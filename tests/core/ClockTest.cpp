@@ -117,6 +117,8 @@ TEST_F(ClockTest, ChancesAreNeverAtZeroAlwaysAtAHundredAndAboutHalfAtFifty) {
         half += UtilityTool::CheckProbablyUseToHundredPercent(50);
     }
     EXPECT_NEAR(half, 1000, 120);
+    EXPECT_FALSE(UtilityTool::CheckProbablyUseToHundredPercent(1e-12f));  // one in 2^31, not an overflow
+    EXPECT_FALSE(UtilityTool::CheckProbablyUseToHundredPercent(-5));
 }
 
 TEST_F(ClockTest, AnIdNamesTheObjectItsParentAndTheirPlaces) {

@@ -66,8 +66,8 @@ TEST(GameStateData, MalformedTablesAreRejectedNamingTheFileAndTheField) {
     std::string cell = R"({"state": "Predefined", "color": "#FFFFFF", "fontColor": "#000000", "operatorFontColor": "#000000",
                            "outlineWidth": 0, "outlineColor": "#00000000", "isLocked": false})";
     auto cells = [&](const std::string& text) { return ErrorOf([&] { GameStateData::CellsFromJson(json::parse(text), "cells.json"); }); };
-    EXPECT_EQ(cells("[]"), "cells.json: is not an object");
-    EXPECT_EQ(cells(R"({"cells": 3})"), "cells.json: cells: must be an array");
+    EXPECT_EQ(cells("[]"), "cells.json: the root object has no array \"cells\"");
+    EXPECT_EQ(cells(R"({"cells": 3})"), "cells.json: the root object has no array \"cells\"");
     EXPECT_EQ(cells("{\"cells\": [" + cell + "]}"), "cells.json: cells: no style for NeedToGuess");
     EXPECT_EQ(cells("{\"cells\": [" + cell + "," + cell + "]}"), "cells.json: cells[1].state: a second style for Predefined");
     std::string badColour = cell;

@@ -114,12 +114,14 @@ TEST_F(StartupSequenceTest, AnEmptyModuleListStillFillsTheBarAndOpensTheFirstSce
     StartModules({&storage, &loader});  // started by an earlier start-up list
     engine::GameObject& screen = scene.CreateRoot("LoadingScreen");
     slider = &screen.AddComponent<engine::Slider>();
+    slider->onValueChanged.Add([this](float value) { barValues.push_back(value); });
     auto& loading = screen.AddComponent<InitializationSceneController>();
     loading.progressBar = slider;
     auto& init = scene.CreateRoot("Init").AddComponent<Init>();
     init.initializationSceneController = &loading;
     driver.Seconds(2);
-    EXPECT_EQ(slider->value(), 100);
+    ASSERT_FALSE(barValues.empty());
+    EXPECT_EQ(barValues.back(), 100);
     EXPECT_EQ(opened, (std::vector<std::string>{"Onboarding"}));
 }
 

@@ -36,9 +36,10 @@ protected:
     void StartModules(const std::vector<TraventCore::Module*>& modules) {
         bool done = false;
         TraventCore::ModuleManager manager(modules);
-        TraventCore::ModuleManager::OnAllInitialized.Add([&done] { done = true; });
+        int handler = TraventCore::ModuleManager::OnAllInitialized.Add([&done] { done = true; });
         TraventCore::ModuleManager::StartInitialize();
         for (int frame = 0; !done && frame < 600; ++frame) driver.Frames(1);
+        TraventCore::ModuleManager::OnAllInitialized.Remove(handler);
         ASSERT_TRUE(done) << "the modules did not finish starting";
     }
 
