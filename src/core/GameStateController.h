@@ -28,6 +28,8 @@ public:
     // One per process, filled when the first module object is created.
     static inline engine::OrderedDictionary<Cell::State, Cell> cellPerState;
     std::optional<CurrentMapSettings> savedMapIndex;
+    // Board generations that failed one after another; a success resets it.
+    int failedGenerationsInRow = 0;
 
     void Init() override;
 

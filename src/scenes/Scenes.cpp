@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/EditorData.h"
+#include "scenes/GameScenes.h"
 #include "scenes/StartupScene.h"
 
 namespace scenes {
@@ -65,7 +66,9 @@ void LoadEditorData() {
 
 void RegisterScenes() {
     engine::SceneManager::RegisterScene(StartupScene, BuildStartupScene);
-    engine::SceneManager::RegisterScene("MainMenu", [](engine::Scene& scene) { BuildPlaceholder(scene, "Main menu"); });
+    engine::SceneManager::RegisterScene("MainMenu", BuildMainMenuScene);
+    engine::SceneManager::RegisterScene("Game", BuildGameScene);
+    engine::SceneManager::RegisterScene("Shop", BuildShopScene);
     engine::SceneManager::RegisterScene("Onboarding", [](engine::Scene& scene) { BuildPlaceholder(scene, "Onboarding"); });
 }
 

@@ -1,0 +1,112 @@
+// The game scene's start on the largest layout (generation and building the board, tray and views)
+// and one placement with its colouring and win check, over the whole start-up with its modules.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "board/GameController.h"
+#include "board/HiddenCell.h"
+#include "core/Assets.h"
+#include "core/GameStateController.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Guid.h"
+#include "engine/HeadlessDriver.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Scene.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+// The side-13 layout with the most cells.
+constexpr int kLargestLayout = 12;
+
+engine::HeadlessDriver& Driver() {
+    static engine::HeadlessDriver driver;
+    return driver;
+}
+
+// The modules started once, as the start-up scene starts them, on a scratch data folder.
+void BootOnce() {
+    static bool booted = false;
+    if (booted) return;
+    booted = true;
+    engine::Log::SetMuted(true);
+    auto folder = std::filesystem::temp_directory_path() / ("equagrid-bench-" + engine::Guid::NewGuid().ToString());
+    std::filesystem::create_directories(folder);
+    engine::Application::SetScreenSize({540, 960});
+    engine::Application::SetPersistentDataPath(folder.string());
+    Assets::LoadSettingsAndStrings();
+    scenes::RegisterScenes();
+    engine::SceneManager::LoadScene(scenes::StartupScene);
+    engine::SceneManager::ApplyPending();
+    for (int i = 0; i < 600 && !engine::SceneManager::GetSceneByName("MainMenu") &&
+                    !engine::SceneManager::GetSceneByName("Onboarding");
+         ++i)
+        Driver().Frames(1);
+}
+
+GameController* Game() {
+    engine::Scene* scene = engine::SceneManager::GetSceneByName("Game");
+    engine::GameObject* canvas = scene ? scene->FindRoot("Canvas") : nullptr;
+    engine::GameObject* object = canvas ? canvas->FindChild("GameController") : nullptr;
+    return object ? object->GetComponent<GameController>() : nullptr;
+}
+
+// Loads the scene and runs its first frame, in which the board is generated and built.
+GameController& StartLargest() {
+    GameStateController& state = GameStateController::Instance();
+    state.gameType = GameType::NewGame;
+    state.SetDifficultySettings(Difficulty::Hard);
+    state.savedMapIndex = CurrentMapSettings{kLargestLayout};
+    engine::SceneManager::LoadScene("Game");
+    engine::SceneManager::ApplyPending();
+    Driver().Frames(1);
+    return *Game();
+}
+
+void GameSceneStart(benchmark::State& state) {
+    BootOnce();
+    for (auto _ : state) benchmark::DoNotOptimize(StartLargest().hiddenCells.size());
+    state.counters["cells"] = static_cast<double>(Game()->spawnedCells.Count());
+    state.counters["tiles"] = static_cast<double>(Game()->hiddenCells.size());
+}
+BENCHMARK(GameSceneStart)->Unit(benchmark::kMillisecond);
+
+// Every spot but one holds its right tile; the last tile goes on and off the last spot, which
+// colours the board and runs the win check over every equation. The stand-in end screen, which
+// saves the file at a win, is taken away first: its bookkeeping is not the placement's.
+void PlacementWithColouringAndWinCheck(benchmark::State& state) {
+    BootOnce();
+    GameController& game = StartLargest();
+    engine::GameObject::Destroy(engine::SceneManager::GetSceneByName("Game")->FindRoot("Result"));
+    Driver().Seconds(0.6);
+    std::vector<engine::Vector2> spots;
+    for (auto& [pos, cell] : game.spawnedCells)
+        if (cell.isMarkedAsHiddenSpot) spots.push_back(pos);
+    std::vector<bool> used(game.hiddenCells.size(), false);
+    auto tileFor = [&](engine::Vector2 spot) -> HiddenCell* {
+        for (size_t i = 0; i < game.hiddenCells.size(); ++i)
+            if (!used[i] && std::to_string(game.hiddenCells[i]->number) == game.FindCell(spot)->text) {
+                used[i] = true;
+                return game.hiddenCells[i].get();
+            }
+        return nullptr;
+    };
+    for (size_t i = 0; i + 1 < spots.size(); ++i) game.OnSetNumber(spots[i], tileFor(spots[i])->guid, CellSoundType::Silent);
+    engine::Vector2 last = spots.back();
+    HiddenCell* lastTile = tileFor(last);
+    for (auto _ : state) {
+        game.OnSetNumber(last, lastTile->guid, CellSoundType::Silent);
+        state.PauseTiming();
+        game.OnRemoveNumber(last, lastTile->guid);
+        state.ResumeTiming();
+    }
+    state.counters["equations"] = static_cast<double>(game.GetEquationsList().size());
+}
+BENCHMARK(PlacementWithColouringAndWinCheck)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

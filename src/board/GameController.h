@@ -1,0 +1,170 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/BoardGenerator.h"
+#include "board/Operators.h"
+#include "board/PuzzleData.h"
+#include "core/DifficultySettings.h"
+#include "core/EventInterfaces.h"
+#include "core/SoundManager.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/OrderedDictionary.h"
+#include "engine/Task.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+class CellController;
+class GameTimerController;
+struct HiddenCell;
+
+// The board of the scene "Game": builds it from the puzzle model, starts, saves and restarts the
+// game, applies hints and takes the player's placements, colours them and declares the win.
+class GameController : public engine::Component,
+                       public ICellHandler,
+                       public IHintUseHandler,
+                       public IGameControllerHandler {
+public:
+    // One active board cell.
+    struct Cell {
+        engine::Handle<engine::GameObject> cellObject;
+        engine::Handle<CellController> cellController;
+        bool isActive = false;
+        std::string text;
+        engine::Handle<engine::Text> textLabel;
+        bool isHiddenFilled = false;
+        HiddenCell* hiddenCell = nullptr;
+        bool isMarkedAsHiddenSpot = false;
+    };
+    using Equation = BoardGenerator::Equation;
+    using Template = std::function<void(engine::GameObject&)>;
+
+    // Consecutive failed generations after which a start takes a fresh seed, and past which it also
+    // moves on to the next layout.
+    static constexpr int failedGenerationBound = 3;
+    static constexpr int repeatCountLimit = BoardGenerator::repeatCountLimit;
+    static constexpr double delayLoadSeconds = 0.1;
+    static constexpr double disableGridSeconds = 0.5;
+
+    GameController();
+    ~GameController() override;
+
+    PuzzleData puzzleData;
+    std::vector<Operators> allowedOperatorsCount;
+    bool isOrdered = false;
+    engine::Handle<engine::GridLayoutGroup> gridLayout;
+    engine::Handle<engine::GameObject> gridContent;
+    Template activeCellTemplate;
+    Template emptySlotTemplate;
+    engine::OrderedDictionary<engine::Vector2, Cell> spawnedCells;
+    int currentMatrixCount = 0;
+    int currentMapIndex = 0;
+    engine::Handle<engine::GridLayoutGroup> hiddenCellsGridLayout;
+    engine::Handle<engine::GameObject> hiddenCellsContent;
+    Template tileTemplate;
+    engine::Handle<engine::Canvas> mainCanvas;
+    engine::Handle<engine::GameObject> generationPanel;
+    std::vector<std::unique_ptr<HiddenCell>> hiddenCells;
+    SimpleSound cellPlacedSound, swapSound;
+    bool isDebugMode = false;
+    engine::Handle<engine::Text> labelOperatorsCount;
+    engine::Handle<engine::Text> labelRulesError;
+    DifficultySettings currentDifficultySettings;
+    engine::Handle<GameTimerController> gameTimerController;
+    float mapAnimationStrength = 12;
+    float mapAnimationDuration = 0.15f;
+    float mapAnimationDelay = 0.05f;
+    float mapAnimationScaleStrength = 1.08f;
+    int repeatCount = 0;
+
+    // Generation (the filling itself is the puzzle model's).
+    // False when the generation failed; outside debug mode a restart has then been asked for.
+    bool GenerateMap(int mapIndex);
+    void Create(const std::vector<bool>& currentMap);
+    void Clear();
+    bool GenerateAllCells();
+    const std::vector<Equation>& GetEquationsList();
+    bool GenerateMissingCells(std::vector<BoardGenerator::Cell>& cells);
+    void GenerateOperators(std::vector<BoardGenerator::Cell>& cells, bool isHaveAnswer);
+    int GenerateValues(BoardGenerator::Cell& a, BoardGenerator::Cell& op, BoardGenerator::Cell& b);
+    bool CheckEquations();
+    bool GetIsActive(int i, int j) const;
+    void HidePercentage();
+    engine::Task DisableGrid();
+    // The board cell at a position, or null.
+    Cell* FindCell(engine::Vector2 position);
+    // The model the board was generated with; null before the first generation.
+    BoardGenerator* Generator() const { return generator_.get(); }
+
+    // Game start, save and restart.
+    void NewGame(int seedForMap);
+    void NewMap(int seedForMap);
+    static void ResetCheck();
+    void SetupSettings();
+    void ChangeDailyMap();
+    static void SetStatistics();
+    engine::Task DelayLoad();
+    void Load();
+    void Save();
+    void RestartMap(bool isByPlayer);
+    void ChangeMap(bool isForward);
+    void AskIfWantToRestart();
+    void CloseAskingPrompt();
+    // A fresh seed: the hash of a new GUID.
+    static int FreshSeed();
+    // The seed of a daily game: the low 32 bits of the day's midnight as a file time.
+    static int DailySeed(const engine::DateTime& dailyDateTime);
+    // A saved game the menu may offer: present, not ended and on a layout that exists.
+    static bool CanContinue(const std::shared_ptr<PlayerData::CurrentGame>& saved, int layoutCount);
+
+    // Hints.
+    void OnUseHint() override;
+    engine::Task UseHintWait(HiddenCell* cell, engine::Vector2 emptyCell);
+
+    // Placement, colouring and the win check.
+    void OnSetActive(engine::Vector2 pos, bool isActive) override;
+    void OnSetNumber(engine::Vector2 pos, const std::string& _GUID, CellSoundType soundType) override;
+    void OnRemoveNumber(engine::Vector2 pos, const std::string& _GUID) override;
+    void OnSetCellsAnswered() override;
+    void OnWaveAnimation(bool isWrongAnswersCheck) override;
+    bool IsGuessNumbersRightTest();
+    bool CheckAllGuessNumbersPlacedOnly() const;
+    void UpdateColors();
+    void ChangeOrder();
+    engine::Task MapAnimation(engine::Vector3 centre);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void StartGame();
+    // The board of a kept record (a continue or the developer replay), its placements replayed or not.
+    void PlayRecord(std::shared_ptr<PlayerData::CurrentGame> record, bool replayPlacements);
+    void RaiseStartEvents();
+    void GuardFailedGenerations(bool daily);
+    HiddenCell* FindTile(const std::string& guid) const;
+    HiddenCell* TileOnSpot(engine::Vector2 pos) const;
+    static Difficulty CurrentDifficulty();
+    static void SendHintMetric(GameType gameType);
+    static bool IsEndless(GameType gameType);
+    // Selects a spot unless it is selected, then places the tile on it by the tap path, silently.
+    static void ReplayPlacement(Cell& spot, HiddenCell& tile);
+
+    // The model of the board, or the bare equation filler before a board exists.
+    BoardGenerator& Filler();
+    void BuildTray();
+
+    std::unique_ptr<BoardGenerator> generator_;
+    std::unique_ptr<OperatorTable> operatorTable_;
+};

@@ -1,0 +1,296 @@
+// The placements, colouring, win check, tray order, wave and hints of the board component.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+#include "board/CellController.h"
+#include "board/CellInteraction.h"
+#include "board/EquationEvaluator.h"
+#include "board/GameController.h"
+#include "board/HiddenCell.h"
+#include "core/GameStateController.h"
+#include "core/MetricsController.h"
+#include "core/SoundManager.h"
+#include "engine/Format.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Tween.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+GameType CurrentGameType() { return GameStateController::Instance().gameType; }
+
+bool Contains(const GameController::Equation& equation, engine::Vector2 pos) {
+    return std::find(equation.begin(), equation.end(), pos) != equation.end();
+}
+
+void RaiseToggleButton(bool isActive) {
+    EventBusSystem::EventBus::RaiseEvent<IEndlessModeHander>([&](IEndlessModeHander& h) { h.OnToggleButton(isActive); });
+}
+}  // namespace
+
+HiddenCell* GameController::FindTile(const std::string& guid) const {
+    for (const auto& tile : hiddenCells)
+        if (tile->guid == guid) return tile.get();
+    return nullptr;
+}
+
+HiddenCell* GameController::TileOnSpot(engine::Vector2 pos) const {
+    for (const auto& tile : hiddenCells)
+        if (tile->isPlaced && tile->placedPosition == pos) return tile.get();
+    return nullptr;
+}
+
+void GameController::OnSetActive(engine::Vector2, bool) {}
+
+void GameController::OnSetNumber(engine::Vector2 pos, const std::string& _GUID, CellSoundType soundType) {
+    HiddenCell* tile = FindTile(_GUID);
+    if (!tile) throw std::invalid_argument(engine::Format("[Game] No tile has the id {0}", _GUID));
+    tile->Link(pos);
+    Cell* cell = FindCell(pos);
+    if (!cell) throw std::invalid_argument(engine::Format("[Game] No board cell at {0}", BoardPositionText(pos)));
+    cell->isHiddenFilled = true;
+    cell->hiddenCell = tile;
+    if (soundType == CellSoundType::Swap)
+        SoundManager::Instance().PlaySimpleSound(swapSound);
+    else if (soundType == CellSoundType::Default)
+        SoundManager::Instance().PlaySimpleSound(cellPlacedSound);
+
+    if (IsEndless(CurrentGameType())) {
+        if (CheckAllGuessNumbersPlacedOnly()) RaiseToggleButton(true);
+        return;
+    }
+    if (CurrentDifficulty() != Difficulty::Insane) UpdateColors();
+    if (IsGuessNumbersRightTest())
+        EventBusSystem::EventBus::RaiseEvent<IWinHandler>([](IWinHandler& h) { h.OnWin(EndScreenType::Default); });
+}
+
+void GameController::OnRemoveNumber(engine::Vector2 pos, const std::string& _GUID) {
+    HiddenCell* tile = FindTile(_GUID);
+    if (!tile) throw std::invalid_argument(engine::Format("[Game] No tile has the id {0}", _GUID));
+    tile->Unlink();
+    Cell* cell = FindCell(pos);
+    if (!cell) throw std::invalid_argument(engine::Format("[Game] No board cell at {0}", BoardPositionText(pos)));
+    cell->isHiddenFilled = false;
+    cell->hiddenCell = nullptr;
+    GameType gameType = CurrentGameType();
+    if (IsEndless(gameType)) {
+        RaiseToggleButton(false);
+    } else if (gameType != GameType::Quiz && CurrentDifficulty() != Difficulty::Insane) {
+        UpdateColors();
+    }
+}
+
+void GameController::UpdateColors() {
+    const std::vector<Equation>& equations = GetEquationsList();
+    for (const auto& tile : hiddenCells) {
+        if (!tile->isPlaced) continue;
+        bool anyComplete = false;
+        for (const Equation& equation : equations) {
+            if (!Contains(equation, tile->placedPosition)) continue;
+            std::string solution;
+            int spots = 0, filled = 0;
+            for (engine::Vector2 position : equation) {
+                const Cell* cell = FindCell(position);
+                if (!cell) continue;
+                solution += cell->text;
+                if (cell->isMarkedAsHiddenSpot) {
+                    ++spots;
+                    filled += cell->isHiddenFilled;
+                }
+            }
+            engine::Debug::Log(solution);
+            engine::Debug::LogFormat("Spots: {0} | Filled spots: {1}", spots, filled);
+            anyComplete = anyComplete || spots == filled;
+        }
+        bool wrong = false;
+        if (anyComplete)
+            if (const Cell* spot = FindCell(tile->placedPosition)) wrong = std::to_string(tile->number) != spot->text;
+        if (CellController* face = tile->cellController.Get()) face->UpdateCell(wrong);
+    }
+}
+
+bool GameController::IsGuessNumbersRightTest() {
+    std::string text;
+    for (const Equation& equation : GetEquationsList()) {
+        text.clear();
+        for (engine::Vector2 position : equation) {
+            const Cell* cell = FindCell(position);
+            if (!cell) return false;
+            if (!cell->isMarkedAsHiddenSpot) {
+                EquationEvaluator::AppendCellText(text, cell->text);
+                continue;
+            }
+            const HiddenCell* tile = TileOnSpot(position);
+            if (!tile) return false;
+            EquationEvaluator::AppendCellText(text, std::to_string(tile->number));
+        }
+        if (!EquationEvaluator::IsTrue(text)) return false;
+    }
+    return true;
+}
+
+bool GameController::CheckAllGuessNumbersPlacedOnly() const {
+    return std::all_of(hiddenCells.begin(), hiddenCells.end(), [](const auto& tile) { return tile->isPlaced; });
+}
+
+void GameController::ChangeOrder() {
+    isOrdered = !isOrdered;
+    std::vector<HiddenCell*> order;
+    for (const auto& tile : hiddenCells) order.push_back(tile.get());
+    std::stable_sort(order.begin(), order.end(), [this](const HiddenCell* a, const HiddenCell* b) {
+        return isOrdered ? a->number < b->number : a->creationOrder < b->creationOrder;
+    });
+    for (size_t i = 0; i < order.size(); ++i)
+        if (engine::GameObject* placeholder = order[i]->cellPlaceholder.Get()) placeholder->SetSiblingIndex(static_cast<int>(i));
+    if (engine::GridLayoutGroup* tray = hiddenCellsGridLayout.Get()) {
+        tray->SetEnabled(true);
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::RectTransform::Of(tray->gameObject()));
+        tray->SetEnabled(false);
+    }
+}
+
+void GameController::OnSetCellsAnswered() {
+    for (auto& [position, cell] : spawnedCells)
+        if (cell.isHiddenFilled)
+            if (CellController* view = cell.cellController.Get()) view->ChangeType(::Cell::State::GuessNumber);
+    for (auto& [position, cell] : spawnedCells)
+        if (cell.isMarkedAsHiddenSpot)
+            if (CellController* view = cell.cellController.Get()) view->ChangeType(::Cell::State::GuessNumber);
+}
+
+void GameController::OnWaveAnimation(bool) {
+    int c = (currentMatrixCount - 1) / 2;
+    engine::Debug::LogFormat("[Animation] {0}", currentMatrixCount - 1);
+    const Cell* centreCell = FindCell({static_cast<float>(c), static_cast<float>(c)});
+    if (!centreCell) centreCell = FindCell({static_cast<float>(c + 1), static_cast<float>(c + 1)});
+    const engine::GameObject* centreObject = centreCell ? centreCell->cellObject.Get() : nullptr;
+    if (!centreObject) {
+        engine::Debug::LogWarning("[Animation] The board has no cell at its centre; no wave");
+        return;
+    }
+    StartCoroutine(MapAnimation(centreObject->transform().position()));
+}
+
+engine::Task GameController::MapAnimation(engine::Vector3 centre) {
+    struct Target {
+        engine::Handle<engine::GameObject> object;
+        const HiddenCell* tile = nullptr;
+        float distance = 0;
+    };
+    auto planar = [&centre](engine::Vector3 p) { return std::hypot(p.x - centre.x, p.y - centre.y); };
+    std::vector<Target> targets;
+    for (auto& [position, cell] : spawnedCells)
+        if (engine::GameObject* object = cell.cellObject.Get()) targets.push_back({object, nullptr, planar(object->transform().position())});
+    for (const auto& tile : hiddenCells)
+        if (CellController* face = tile->cellController.Get())
+            targets.push_back({&face->gameObject(), tile.get(), planar(face->transform().position())});
+    std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) { return a.distance < b.distance; });
+    if (targets.empty()) co_return;
+    float ring = targets.front().distance;
+    for (const Target& target : targets) {
+        engine::GameObject* object = target.object.Get();
+        if (!object) continue;
+        engine::Debug::Log(engine::ToText(target.distance));
+        engine::Transform& t = object->transform();
+        engine::Vector3 offset = t.position() - centre;
+        float length = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
+        engine::Vector3 direction = length <= 0.00001f ? engine::Vector3{} : offset * (1 / length);
+        engine::Tweens::Move(t, t.position() + direction * mapAnimationStrength, mapAnimationDuration)
+            .SetLoops(2, engine::LoopType::Yoyo);
+        engine::Tweens::Scale(t, t.localScale() * mapAnimationScaleStrength, mapAnimationDuration)
+            .SetLoops(2, engine::LoopType::Yoyo);
+        if (target.tile && target.tile->isPlaced)
+            if (const Cell* spot = FindCell(target.tile->placedPosition))
+                if (CellController* face = target.tile->cellController.Get())
+                    face->UpdateCell(spot->text != std::to_string(target.tile->number));
+        if (std::abs(ring - target.distance) > 1) {
+            ring = target.distance;
+            co_await engine::WaitForSecondsRealtime{mapAnimationDelay};
+        }
+    }
+}
+
+void GameController::SendHintMetric(GameType gameType) {
+    const char* metric = "hint_casual_game";
+    if (IsEndless(gameType)) metric = "hint_endless_game";
+    if (gameType == GameType::Daily) metric = "hint_daily_game";
+    MetricsController::Instance().Send(metric);
+}
+
+void GameController::OnUseHint() {
+    GameType gameType = CurrentGameType();
+    if (gameType == GameType::Quiz) return;
+    // A tile still flying back to the tray cannot take a move, so it is no candidate.
+    auto canMove = [](const HiddenCell& tile) {
+        engine::GameObject* slot = tile.cellSlot.Get();
+        const CellInteraction* interaction = slot ? slot->GetComponent<CellInteraction>() : nullptr;
+        return interaction && !interaction->isAnimationLock;
+    };
+    std::vector<HiddenCell*> candidates;
+    bool anyUnplaced = false;
+    for (const auto& tile : hiddenCells) {
+        if (tile->isPlaced) continue;
+        anyUnplaced = true;
+        if (canMove(*tile)) candidates.push_back(tile.get());
+    }
+    bool moveWrongTile = candidates.empty() && !anyUnplaced;
+    if (moveWrongTile) {
+        for (const auto& tile : hiddenCells) {
+            const Cell* spot = tile->isPlaced ? FindCell(tile->placedPosition) : nullptr;
+            if (spot && spot->text != std::to_string(tile->number)) candidates.push_back(tile.get());
+        }
+    }
+    if (candidates.empty()) {
+        engine::Debug::LogWarning("No cells to place");
+        return;
+    }
+    SendHintMetric(gameType);
+    auto clockSeed = std::chrono::system_clock::now().time_since_epoch().count();
+    engine::RandomGenerator chooser(static_cast<int32_t>(clockSeed));
+    HiddenCell* tile = candidates[chooser.Range(0, static_cast<int32_t>(candidates.size()))];
+    engine::Debug::LogFormat("Hint is used for: {0}", tile->number);
+
+    std::string number = std::to_string(tile->number);
+    Cell* target = nullptr;
+    engine::Vector2 targetPosition;
+    for (auto& [position, cell] : spawnedCells) {
+        if (!cell.isMarkedAsHiddenSpot || cell.text != number) continue;
+        if (tile->isPlaced && position == tile->placedPosition) continue;
+        const HiddenCell* lying = TileOnSpot(position);
+        if (lying && lying->number == tile->number) continue;
+        target = &cell;
+        targetPosition = position;
+        break;
+    }
+    if (!target) {
+        engine::Debug::LogWarning(engine::Format("No spot takes the hinted number {0}", tile->number));
+        return;
+    }
+    if (moveWrongTile) {
+        engine::Debug::LogFormat("{0} and {1}", BoardPositionText(targetPosition), BoardPositionText(tile->placedPosition));
+        StartCoroutine(UseHintWait(tile, targetPosition));
+    } else {
+        ReplayPlacement(*target, *tile);
+    }
+    EventBusSystem::EventBus::RaiseEvent<IHintUsedHandler>([](IHintUsedHandler& h) { h.OnUsed(); });
+}
+
+engine::Task GameController::UseHintWait(HiddenCell* cell, engine::Vector2 emptyCell) {
+    // The tile's component, looked up afresh: the tile may be gone by the time a frame checks.
+    auto interactionOf = [](const HiddenCell* tile) -> CellInteraction* {
+        engine::GameObject* slot = tile->cellSlot.Get();
+        return slot ? slot->GetComponent<CellInteraction>() : nullptr;
+    };
+    CellInteraction* interaction = interactionOf(cell);
+    if (!interaction) co_return;
+    interaction->OnDrag(nullptr);
+    interaction->OnPointerUp(nullptr);
+    co_await engine::WaitUntil{[cell, interactionOf] {
+        CellInteraction* flying = interactionOf(cell);
+        return !flying || !flying->isAnimationLock;
+    }};
+    if (Cell* target = FindCell(emptyCell)) ReplayPlacement(*target, *cell);
+}

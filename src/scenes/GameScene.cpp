@@ -1,0 +1,283 @@
+#include <optional>
+
+#include "board/CellController.h"
+#include "board/CellInteraction.h"
+#include "board/GameController.h"
+#include "board/GameTimerController.h"
+#include "board/HintController.h"
+#include "board/PauseWidgets.h"
+#include "core/Assets.h"
+#include "core/DataStorage.h"
+#include "core/SceneLoader.h"
+#include "engine/AudioClip.h"
+#include "engine/Physics2D.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SolvedPanel.h"
+#include "scenes/UiKit.h"
+#include "ui/FontSettings.h"
+
+namespace scenes {
+
+namespace {
+using namespace scenes::ui;
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr int kSpotLayer = 8;
+constexpr int kTileLayer = 9;
+constexpr float kBoardSide = 984;
+constexpr float kTileSide = 104;
+constexpr float kTopBarY = 846;
+constexpr float kBoardY = 228;
+
+// The layouts and the operator table, read once.
+struct BoardData {
+    PuzzleData puzzles;
+    std::vector<Operators> operators;
+    SimpleSound placed, swap, hint;
+};
+
+const BoardData& Board() {
+    static const BoardData data = [] {
+        const std::filesystem::path& folder = Assets::Folder();
+        auto sound = [&folder](const char* file) {
+            return SimpleSound{engine::AudioClip::LoadWav((folder / "sounds" / file).string()), 1, {0.95f, 1.05f}};
+        };
+        return BoardData{PuzzleData::Load(folder), OperatorTable::Load(folder).Rows(), sound("place.wav"),
+                         sound("swap.wav"), sound("hint.wav")};
+    }();
+    return data;
+}
+
+// A label filling most of a cell, sized to its height.
+engine::Text& CellLabel(GameObject& cell) {
+    GameObject& object = cell.CreateChild("Label");
+    auto& rect = engine::RectTransform::Of(object);
+    rect.SetAnchors({0.08f, 0.22f}, {0.92f, 0.78f});
+    rect.SetSizeDelta({0, 0});
+    engine::Text& text = Label(object, "", 40, Hex("#1F2937"), true);
+    text.autoSize = true;
+    text.fontSizeMin = 8;
+    text.fontSizeMax = 96;
+    text.wrapping = false;
+    return text;
+}
+
+GameObject& Highlight(GameObject& cell) {
+    GameObject& object = Fill(cell, "Selection");
+    engine::RectTransform::Of(object).Stretch(-6, -6, -6, -6);
+    engine::Image& ring = Panel(object, {0, 0, 0, 0}, 20);
+    ring.outlineWidth = 6;
+    ring.outlineColor = Theme(ColorThemeEnum::Accent);
+    ring.raycastTarget = false;
+    object.SetActive(false);
+    return object;
+}
+
+void ActiveCellTemplate(GameObject& cell) {
+    engine::RectTransform::Of(cell);
+    auto& view = cell.AddComponent<CellController>();
+    view.cellImage = &Panel(cell, Hex("#FFFFFF"), 16);
+    view.label = &CellLabel(cell);
+    auto& fonts = cell.AddComponent<FontSettings>();
+    fonts.label = view.label;
+    view.selection = &Highlight(cell);
+    auto& collider = cell.AddComponent<engine::BoxCollider2D>();
+    collider.SetLayer(kSpotLayer);
+    collider.SetEnabled(false);
+    view.collider2D = &collider;
+}
+
+void EmptySlotTemplate(GameObject& slot) { engine::RectTransform::Of(slot); }
+
+void TileTemplate(GameObject& placeholder) {
+    engine::RectTransform::Of(placeholder);
+    GameObject& tile = Rect(placeholder, "Tile", {kTileSide, kTileSide});
+    auto& face = tile.AddComponent<CellController>();
+    face.cellImage = &Panel(tile, Theme(ColorThemeEnum::Accent), 16, true);
+    face.label = &CellLabel(tile);
+    auto& interaction = tile.AddComponent<CellInteraction>();
+    interaction.offset = {0, 90};
+    auto& collider = tile.AddComponent<engine::BoxCollider2D>();
+    // The tile's point, not its face: resting on a spot it overlaps no neighbour.
+    collider.size = {kTileSide * 0.4f, kTileSide * 0.4f};
+    collider.isTrigger = true;
+    collider.SetLayer(kTileLayer);
+}
+
+struct TopBar {
+    GameTimerController* timer;
+    PauseIcon* pause;
+    HintController* hint;
+    engine::Button* restart;
+};
+
+TopBar BuildTopBar(GameObject& safeArea, GameController& game) {
+    GameObject& bar = Rect(safeArea, "TopBar", {984, 132}, {0, kTopBarY});
+    engine::Button& pause = IconButton(bar, "Pause", "pause", {-426, 0}, {});
+    PauseIcon* pauseIcon = &pause.gameObject().AddComponent<PauseIcon>();
+    pauseIcon->icon = pause.gameObject().FindChild("Icon")->GetComponent<engine::Image>();
+    pause.onClick.Add([pauseIcon] { pauseIcon->ChangePause(); });
+
+    engine::Button& restart = IconButton(bar, "Restart", "restart", {-270, 0}, {});
+
+    GameObject& clock = Rect(bar, "Clock", {300, 132}, {0, 0});
+    auto& timer = clock.AddComponent<GameTimerController>();
+    timer.canvasGroup = &clock.AddComponent<engine::CanvasGroup>();
+    timer.timerText = &Label(clock, "00:00", 64, Theme(ColorThemeEnum::Font), true);
+
+    engine::Button& sort = IconButton(bar, "Sort", "arrow_right", {270, 0}, [&game] { game.ChangeOrder(); });
+    sort.gameObject().FindChild("Icon")->SetActive(false);
+    Label(Fill(sort.gameObject(), "Label"), "1-9", 40, Theme(ColorThemeEnum::Accent), true);
+
+    engine::Button& hint = IconButton(bar, "Hint", "hint", {426, 0}, {});
+    HintController* controller = &hint.gameObject().AddComponent<HintController>();
+    controller->hintImage = hint.gameObject().FindChild("Icon")->GetComponent<engine::Image>();
+    controller->hintActive = "hint";
+    controller->hintInactive = "hint";
+    controller->usageSound = Board().hint;
+    hint.onClick.Add([controller] { controller->TryUseHint(); });
+    GameObject& badge = Rect(hint.gameObject(), "Count", {64, 64}, {52, 52});
+    Panel(badge, Theme(ColorThemeEnum::Accent), 32);
+    controller->hintsBadge = &badge;
+    controller->hintsCount = &Label(Fill(badge, "Label"), "0", 36, Hex("#FFFFFF"), true);
+    GameObject& coins = Rect(hint.gameObject(), "Coins", {150, 56}, {0, -100});
+    Panel(coins, Theme(ColorThemeEnum::BackgroundPanels), 28, true);
+    Icon(coins, "Coin", "coin", 40, Hex("#F5B400"), {-40, 0});
+    Label(Rect(coins, "Price", {90, 56}, {22, 0}), std::to_string(controller->cost), 36, Theme(ColorThemeEnum::Font), true);
+    controller->coinsPanel = &coins;
+    return {&timer, pauseIcon, controller, &restart};
+}
+
+void BuildBoardArea(GameObject& safeArea, GameController& game, engine::Canvas& canvas) {
+    GameObject& board = Rect(safeArea, "Board", {kBoardSide, kBoardSide}, {0, kBoardY});
+    auto& grid = board.AddComponent<engine::GridLayoutGroup>();
+    grid.padding = {5, 5, 5, 5};
+    grid.spacing = {1, 1};
+    grid.childAlignment = engine::TextAnchor::MiddleCenter;
+    game.gridLayout = &grid;
+    game.gridContent = &board;
+
+    GameObject& tray = Rect(safeArea, "Tray", {kBoardSide, 600}, {0, -600});
+    auto& trayGrid = tray.AddComponent<engine::GridLayoutGroup>();
+    trayGrid.cellSize = {kTileSide, kTileSide};
+    trayGrid.spacing = {18, 18};
+    trayGrid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    trayGrid.constraintCount = 8;
+    trayGrid.childAlignment = engine::TextAnchor::UpperCenter;
+    game.hiddenCellsGridLayout = &trayGrid;
+    game.hiddenCellsContent = &tray;
+
+    game.activeCellTemplate = ActiveCellTemplate;
+    game.emptySlotTemplate = EmptySlotTemplate;
+    game.tileTemplate = TileTemplate;
+    game.mainCanvas = &canvas;
+}
+
+void BuildGenerationPanel(GameObject& root, GameController& game) {
+    GameObject& panel = Fill(root, "Generation");
+    Panel(panel, Theme(ColorThemeEnum::Background), 0);
+    Label(Rect(panel, "Title", {900, 100}, {0, 60}), "Building the board...", 56, Theme(ColorThemeEnum::Font), true);
+    game.labelOperatorsCount = &Label(Rect(panel, "Status", {900, 80}, {0, -40}), "", 32, Theme(ColorThemeEnum::FontDescription));
+    GameObject& rules = Rect(panel, "RulesError", {900, 80}, {0, -120});
+    game.labelRulesError = &Label(rules, "The rules could not fill this board", 32, Hex("#E5484D"));
+    rules.SetActive(false);
+    game.generationPanel = &panel;
+}
+
+void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& restart) {
+    GameObject& root = scene.CreateRoot("Overlay");
+    root.AddComponent<engine::Canvas>().sortingOrder = 10;
+
+    auto& pausePanel = root.AddComponent<PausePanel>();
+    GameObject& card = Dialog(root, "Paused", {760, 760});
+    GameObject& paused = *card.parent();
+    pausePanel.panel = &paused;
+    Label(Rect(card, "Title", {700, 100}, {0, 290}), "Paused", 72, Theme(ColorThemeEnum::Font), true);
+    PausePanel* panel = &pausePanel;
+    TextButton(card, "Resume", "Resume", {600, 132}, {0, 130}, true, [panel] { panel->Unpause(); });
+    TextButton(card, "Menu", "Menu", {600, 132}, {0, -30}, false, [&game] {
+        game.Save();
+        SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single);
+    });
+    Label(Rect(card, "LayoutTitle", {700, 60}, {0, -150}), "Board layout", 32, Theme(ColorThemeEnum::FontDescription));
+    IconButton(card, "PreviousLayout", "arrow_left", {-150, -260}, [&game] { game.ChangeMap(false); });
+    IconButton(card, "NextLayout", "arrow_right", {150, -260}, [&game] { game.ChangeMap(true); });
+    paused.SetActive(false);
+
+    GameObject& prompt = Dialog(root, "RestartPrompt", {760, 440});
+    GameObject& promptLayer = *prompt.parent();
+    Label(Rect(prompt, "Title", {700, 160}, {0, 110}), "Restart this board with new numbers?", 48,
+          Theme(ColorThemeEnum::Font), true)
+        .wrapping = true;
+    GameObject* promptObject = &promptLayer;
+    TextButton(prompt, "Yes", "Restart", {300, 132}, {-170, -100}, true, [&game] { game.RestartMap(true); });
+    TextButton(prompt, "No", "Cancel", {300, 132}, {170, -100}, false, [&game, promptObject] {
+        promptObject->SetActive(false);
+        game.CloseAskingPrompt();
+    });
+    promptLayer.SetActive(false);
+    restart.onClick.Add([&game, promptObject] {
+        promptObject->SetActive(true);
+        game.AskIfWantToRestart();
+    });
+}
+
+void BuildSolvedPanel(engine::Scene& scene, GameTimerController& timer) {
+    GameObject& root = scene.CreateRoot("Result");
+    root.AddComponent<engine::Canvas>().sortingOrder = 20;
+    auto& solved = root.AddComponent<SolvedPanel>();
+    GameObject& card = Dialog(root, "Solved", {760, 520});
+    // The win also pauses the game: the result covers the pause panel under it.
+    engine::Color cover = Theme(ColorThemeEnum::Background);
+    cover.a = 0.96f;
+    card.parent()->GetComponent<engine::Image>()->color = cover;
+    Label(Rect(card, "Title", {700, 100}, {0, 160}), "Solved!", 72, Hex("#30A46C"), true);
+    solved.timeText = &Label(Rect(card, "Time", {700, 80}, {0, 50}), "00:00", 56, Theme(ColorThemeEnum::Font), true);
+    SolvedPanel* panel = &solved;
+    TextButton(card, "Menu", "Menu", {600, 132}, {0, -130}, true, [panel] { panel->BackToMenu(); });
+    solved.panel = card.parent();
+    solved.gameTimerController = &timer;
+    card.parent()->SetActive(false);
+}
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene) {
+    engine::Physics2D::IgnoreLayerCollision(kTileLayer, kTileLayer);
+    engine::Physics2D::IgnoreLayerCollision(kSpotLayer, kSpotLayer);
+    const BoardData& data = Board();
+
+    GameObject& root = scene.CreateRoot("Canvas");
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    Panel(Fill(root, "Background"), Theme(ColorThemeEnum::Background), 0).raycastTarget = false;
+    GameObject& safeArea = Fill(root, "SafeArea");
+
+    GameObject& boardObject = root.CreateChild("GameController");
+    auto& game = boardObject.AddComponent<GameController>();
+    game.puzzleData = data.puzzles;
+    game.allowedOperatorsCount = data.operators;
+    game.cellPlacedSound = data.placed;
+    game.swapSound = data.swap;
+
+    TopBar bar = BuildTopBar(safeArea, game);
+    game.gameTimerController = bar.timer;
+    BuildBoardArea(safeArea, game, canvas);
+    BuildGenerationPanel(root, game);
+    BuildOverlays(scene, game, *bar.restart);
+    BuildSolvedPanel(scene, *bar.timer);
+}
+
+void BuildShopScene(engine::Scene& scene) {
+    GameObject& root = scene.CreateRoot("Canvas");
+    root.AddComponent<engine::Canvas>().sortingOrder = 30;
+    GameObject& card = Dialog(root, "Shop", {900, 1200});
+    Label(Rect(card, "Title", {800, 100}, {0, 480}), "Shop", 72, Theme(ColorThemeEnum::Font), true);
+    IconButton(card, "Close", "cross", {360, 480}, [] { engine::SceneManager::UnloadScene("Shop"); });
+}
+
+}  // namespace scenes

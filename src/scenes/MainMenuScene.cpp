@@ -1,0 +1,49 @@
+#include "board/GameController.h"
+#include "core/Assets.h"
+#include "core/DataStorage.h"
+#include "core/GameStateController.h"
+#include "core/SceneLoader.h"
+#include "engine/Scene.h"
+#include "scenes/GameScenes.h"
+#include "scenes/UiKit.h"
+
+namespace scenes {
+
+namespace {
+using namespace scenes::ui;
+
+void OpenGame(GameType gameType) {
+    GameStateController::Instance().gameType = gameType;
+    SceneLoader::Instance().OpenScene("Game", engine::LoadSceneMode::Single);
+}
+
+int LayoutCount() {
+    static const int count = static_cast<int>(PuzzleData::Load(Assets::Folder()).puzzles.size());
+    return count;
+}
+}  // namespace
+
+void BuildMainMenuScene(engine::Scene& scene) {
+    engine::GameObject& root = scene.CreateRoot("Canvas");
+    root.AddComponent<engine::Canvas>();
+    Panel(Fill(root, "Background"), Theme(ColorThemeEnum::Background), 0).raycastTarget = false;
+    Label(Rect(root, "Title", {984, 140}, {0, 640}), "Equagrid", 96, Theme(ColorThemeEnum::Font), true);
+    Label(Rect(root, "Subtitle", {984, 80}, {0, 530}), "Choose a difficulty", 40, Theme(ColorThemeEnum::FontDescription));
+
+    const std::pair<Difficulty, const char*> difficulties[] = {
+        {Difficulty::Easy, "Easy"}, {Difficulty::Normal, "Medium"}, {Difficulty::Hard, "Hard"}, {Difficulty::Insane, "Expert"}};
+    float y = 300;
+    for (const auto& [difficulty, name] : difficulties) {
+        Difficulty chosen = difficulty;
+        TextButton(root, name, name, {720, 132}, {0, y}, false, [chosen] {
+            GameStateController::Instance().SetDifficultySettings(chosen);
+            OpenGame(GameType::NewGame);
+        });
+        y -= 180;
+    }
+    engine::Button& resume = TextButton(root, "Continue", "Continue", {720, 132}, {0, y - 60}, true,
+                                        [] { OpenGame(GameType::Continue); });
+    resume.gameObject().SetActive(GameController::CanContinue(DataStorage::Instance().PlayerData.currentGame, LayoutCount()));
+}
+
+}  // namespace scenes

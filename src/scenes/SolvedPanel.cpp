@@ -1,0 +1,26 @@
+#include "scenes/SolvedPanel.h"
+
+#include "board/GameTimerController.h"
+#include "core/DataStorage.h"
+#include "core/GameStateController.h"
+#include "core/SceneLoader.h"
+#include "engine/GameObject.h"
+
+void SolvedPanel::Awake() { EventBusSystem::EventBus::Subscribe(this); }
+
+void SolvedPanel::OnDestroy() { EventBusSystem::EventBus::Unsubscribe(this); }
+
+void SolvedPanel::OnWin(EndScreenType) {
+    using EventBusSystem::EventBus;
+    EventBus::RaiseEvent<IGameControllerHandler>([](IGameControllerHandler& h) { h.OnSetCellsAnswered(); });
+    EventBus::RaiseEvent<IPauseHandler>([](IPauseHandler& h) { h.SetPause(true); });
+    PlayerData& data = DataStorage::Instance().PlayerData;
+    if (data.currentGame) data.currentGame->isGameEnded = true;
+    GameStateController::Instance().currentGameSettings->isGameEnded = true;
+    DataStorage::Instance().SaveData();
+    if (engine::Text* text = timeText.Get())
+        if (GameTimerController* timer = gameTimerController.Get()) text->text = timer->GetCurrentTimeAsText();
+    if (engine::GameObject* shown = panel.Get()) shown->SetActive(true);
+}
+
+void SolvedPanel::BackToMenu() { SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single); }

@@ -1,0 +1,85 @@
+#include "scenes/UiKit.h"
+
+#include "engine/ui/RectTransform.h"
+#include "scenes/EditorData.h"
+
+namespace scenes::ui {
+
+engine::Color Theme(ColorThemeEnum role) { return EditorData::Get().LightColor(role); }
+
+engine::Color Hex(const char* hex) { return engine::Color::Hex(hex); }
+
+engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                         engine::Vector2 position) {
+    engine::GameObject& object = parent.CreateChild(name);
+    auto& rect = engine::RectTransform::Of(object);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+engine::GameObject& Fill(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& object = parent.CreateChild(name);
+    engine::RectTransform::Of(object).Stretch();
+    return object;
+}
+
+engine::Image& Panel(engine::GameObject& object, engine::Color color, float cornerRadius, bool shadow) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.color = color;
+    image.cornerRadius = cornerRadius;
+    if (shadow) object.AddComponent<engine::Shadow>();
+    return image;
+}
+
+engine::Text& Label(engine::GameObject& object, const std::string& text, float size, engine::Color color, bool bold,
+                    engine::TextAnchor alignment) {
+    auto& label = object.AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = size;
+    label.color = color;
+    label.bold = bold;
+    label.alignment = alignment;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Image& Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, float size,
+                    engine::Color color, engine::Vector2 position) {
+    engine::GameObject& object = Rect(parent, name, {size, size}, position);
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& text,
+                           engine::Vector2 size, engine::Vector2 position, bool primary, std::function<void()> onClick) {
+    engine::GameObject& object = Rect(parent, name, size, position);
+    Panel(object, primary ? Theme(ColorThemeEnum::Accent) : Theme(ColorThemeEnum::BackgroundPanels), 24, true);
+    auto& button = object.AddComponent<engine::Button>();
+    button.onClick.Add(std::move(onClick));
+    Label(Fill(object, "Label"), text, 44, primary ? Hex("#FFFFFF") : Theme(ColorThemeEnum::Accent), true);
+    return button;
+}
+
+engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                           engine::Vector2 position, std::function<void()> onClick) {
+    engine::GameObject& object = Rect(parent, name, {132, 132}, position);
+    Panel(object, Theme(ColorThemeEnum::BackgroundPanels), 24, true);
+    auto& button = object.AddComponent<engine::Button>();
+    if (onClick) button.onClick.Add(std::move(onClick));
+    Icon(object, "Icon", sprite, 72, Theme(ColorThemeEnum::Accent));
+    return button;
+}
+
+engine::GameObject& Dialog(engine::GameObject& parent, const std::string& name, engine::Vector2 cardSize) {
+    engine::GameObject& layer = Fill(parent, name);
+    Panel(layer, {0.07f, 0.09f, 0.15f, 0.45f}, 0);
+    engine::GameObject& card = Rect(layer, "Card", cardSize);
+    Panel(card, Theme(ColorThemeEnum::BackgroundPanels), 24, true);
+    return card;
+}
+
+}  // namespace scenes::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/GameEnums.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+// The small pieces the scene builders compose, in the style guide's sizes and Light colours.
+namespace scenes::ui {
+
+engine::Color Theme(ColorThemeEnum role);
+engine::Color Hex(const char* hex);
+
+// A child with a rectangle of the given size, anchored at its parent's centre.
+engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                         engine::Vector2 position = {});
+// A child filling its parent.
+engine::GameObject& Fill(engine::GameObject& parent, const std::string& name);
+engine::Image& Panel(engine::GameObject& object, engine::Color color, float cornerRadius, bool shadow = false);
+engine::Text& Label(engine::GameObject& object, const std::string& text, float size, engine::Color color,
+                    bool bold = false, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+engine::Image& Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, float size,
+                    engine::Color color, engine::Vector2 position = {});
+// A button 132 high with its label: the primary one in Accent with white text, the others white
+// with Accent text.
+engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& text,
+                           engine::Vector2 size, engine::Vector2 position, bool primary, std::function<void()> onClick);
+// A square white button with one Accent icon; the action may be added later.
+engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                           engine::Vector2 position, std::function<void()> onClick);
+// A full-screen dim layer and a white card at its centre, returned.
+engine::GameObject& Dialog(engine::GameObject& parent, const std::string& name, engine::Vector2 cardSize);
+
+}  // namespace scenes::ui

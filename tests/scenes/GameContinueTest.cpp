@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "board/GameTimerController.h"
+#include "support/GameSceneTest.h"
+
+namespace {
+
+class GameContinueTest : public GameSceneTest {
+protected:
+    std::map<std::pair<int, int>, std::string> Board() {
+        std::map<std::pair<int, int>, std::string> texts;
+        for (auto& [pos, cell] : Game()->spawnedCells) texts[{static_cast<int>(pos.x), static_cast<int>(pos.y)}] = cell.text;
+        return texts;
+    }
+    std::vector<PlayerData::PlacedCells> Placements() {
+        std::vector<PlayerData::PlacedCells> placed;
+        for (auto& tile : Game()->hiddenCells)
+            if (tile->isPlaced) placed.push_back({tile->creationOrder, tile->placedPosition.x, tile->placedPosition.y});
+        return placed;
+    }
+    int Clock() { return Game()->gameTimerController->time; }
+};
+
+TEST_F(GameContinueTest, AContinueAfterQuitRebuildsTheSameBoardPlacementsAndClock) {
+    Boot();
+    StartFromMenu("Medium");
+    std::vector<engine::Vector2> spots = HiddenSpots();
+    ASSERT_GE(spots.size(), 3u);
+    // One right tile, and one tile of another number on the next spot.
+    Tap(SpotPath(spots[0]));
+    Tap(TilePath(*RightTileFor(spots[0])));
+    HiddenCell* other = nullptr;
+    for (auto& tile : Game()->hiddenCells)
+        if (!tile->isPlaced && std::to_string(tile->number) != Game()->FindCell(spots[1])->text) other = tile.get();
+    ASSERT_NE(other, nullptr);
+    Tap(SpotPath(spots[1]));
+    Tap(TilePath(*other));
+    automation.Seconds(3.2);
+    auto board = Board();
+    auto placements = Placements();
+    int clock = Clock();
+    ASSERT_EQ(placements.size(), 2u);
+    ASSERT_GE(clock, 3);
+
+    Relaunch();
+    engine::GameObject* resume = automation.Find("MainMenu/Canvas/Continue");
+    ASSERT_NE(resume, nullptr);
+    ASSERT_TRUE(resume->activeInHierarchy());
+    EXPECT_EQ(Data().currentGame->time, clock);
+    Tap("MainMenu/Canvas/Continue");
+    automation.Frames(2);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(State().gameType, GameType::Continue);
+    EXPECT_EQ(Board(), board);
+    EXPECT_TRUE(Placements().empty()) << "the placements fly in after 0.1 s";
+    automation.Seconds(0.15);
+    EXPECT_EQ(Placements(), placements);
+    EXPECT_GE(Clock(), clock);
+    EXPECT_LE(Clock(), clock + 1);
+    EXPECT_EQ(Data().allStatistics[Difficulty::Normal].gamesStarted, 1) << "a continued game is not counted";
+    automation.Seconds(0.5);
+    // The wrong tile shows wrong once its equation is complete only; the right one is plain.
+    EXPECT_TRUE(Logged("Position: " + BoardPositionText(spots[0]) + " with number: " + Game()->FindCell(spots[0])->text));
+}
+
+TEST_F(GameContinueTest, ASavedGameOnAMissingLayoutIsNotOfferedAndStaysInTheFile) {
+    Boot();
+    auto saved = std::make_shared<PlayerData::CurrentGame>();
+    saved->mapIndex = 99;
+    saved->placedCells = {{1, 2, 2}};
+    Data().currentGame = saved;
+    DataStorage::Instance().SaveData();
+    std::string before = ScratchFolder::Read(data / "PlayerData.json");
+    Relaunch();
+    EXPECT_FALSE(automation.Find("MainMenu/Canvas/Continue")->activeInHierarchy());
+    EXPECT_EQ(ScratchFolder::Read(data / "PlayerData.json"), before);
+    // Asked to continue all the same, the start plays a new game and leaves the record alone.
+    State().gameType = GameType::Continue;
+    engine::SceneManager::LoadScene("Game");
+    automation.Frames(3);
+    EXPECT_EQ(State().gameType, GameType::NewGame);
+    EXPECT_EQ(Data().currentGame->mapIndex, 99);
+}
+
+TEST_F(GameContinueTest, SavedPlacementsThatNameNoTileOrNoSpotAreSkipped) {
+    Boot();
+    StartFromMenu("Easy");
+    std::vector<engine::Vector2> spots = HiddenSpots();
+    int right = RightTileFor(spots[0])->creationOrder;
+    auto& live = *State().currentGameSettings;
+    live.placedCells = {{999, spots[1].x, spots[1].y}, {right, 0.5f, 0.5f}, {right, spots[0].x, spots[0].y}};
+    live.gameType = GameType::Continue;
+    Data().currentGame = State().currentGameSettings;
+    State().gameType = GameType::Continue;
+    engine::SceneManager::LoadScene("Game");
+    automation.Frames(2);
+    automation.Seconds(0.2);
+    EXPECT_TRUE(Logged("[Load] Saved placement skipped: no tile with order 999 to place"));
+    EXPECT_TRUE(Logged("[Load] Saved placement skipped: no hidden spot at (0.5, 0.5)"));
+    auto placed = Placements();
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].orderID, right);
+}
+
+TEST_F(GameContinueTest, TheClockStartsFromTheSavedTimeAndStopsWhilePaused) {
+    Boot();
+    StartFromMenu("Easy");
+    State().currentGameSettings->time = 125;
+    Data().currentGame = State().currentGameSettings;
+    State().gameType = GameType::Continue;
+    engine::SceneManager::LoadScene("Game");
+    automation.Frames(2);
+    EXPECT_EQ(Game()->gameTimerController->timerText->text, "02:05");
+    Tap("Game/Canvas/SafeArea/TopBar/Pause");
+    automation.Seconds(3);
+    EXPECT_EQ(Clock(), 125);
+    EXPECT_TRUE(automation.Find("Game/Overlay/Paused")->activeInHierarchy());
+    Tap("Game/Overlay/Paused/Card/Resume");
+    automation.Seconds(2.05);
+    EXPECT_EQ(Clock(), 127);
+    EXPECT_FALSE(automation.Find("Game/Overlay/Paused")->activeInHierarchy());
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "board/GameTimerController.h"
+#include "support/GameSceneTest.h"
+
+namespace {
+
+class GamePlayTest : public GameSceneTest {};
+
+TEST_F(GamePlayTest, AWholeGameIsWonByTaps) {
+    Boot();
+    StartFromMenu("Easy");
+    GameController& game = *Game();
+    ASSERT_FALSE(game.hiddenCells.empty());
+    EXPECT_EQ(Data().allStatistics[Difficulty::Easy].gamesStarted, 1);
+    for (engine::Vector2 spot : HiddenSpots()) {
+        HiddenCell* tile = RightTileFor(spot);
+        ASSERT_NE(tile, nullptr);
+        Tap(SpotPath(spot));
+        Tap(TilePath(*tile));
+        automation.Seconds(0.5);
+        EXPECT_TRUE(tile->isPlaced);
+        EXPECT_EQ(tile->placedPosition, spot);
+    }
+    EXPECT_TRUE(game.IsGuessNumbersRightTest());
+    EXPECT_TRUE(Solved());
+    ASSERT_TRUE(Data().currentGame == nullptr || Data().currentGame->isGameEnded);
+    EXPECT_TRUE(State().currentGameSettings->isGameEnded);
+    for (engine::Vector2 spot : HiddenSpots())
+        EXPECT_EQ(game.FindCell(spot)->cellController->currentCellState, Cell::State::GuessNumber);
+}
+
+TEST_F(GamePlayTest, AWholeGameIsWonByDrags) {
+    Boot();
+    StartFromMenu("Hard");
+    GameController& game = *Game();
+    for (engine::Vector2 spot : HiddenSpots()) {
+        HiddenCell* tile = RightTileFor(spot);
+        ASSERT_NE(tile, nullptr);
+        DragTile(*tile, spot);
+        automation.Seconds(0.5);
+        ASSERT_TRUE(tile->isPlaced) << "tile " << tile->number << " not placed by the drop";
+        EXPECT_EQ(tile->placedPosition, spot);
+    }
+    EXPECT_TRUE(game.IsGuessNumbersRightTest());
+    EXPECT_TRUE(Solved());
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/Scene.h"
+#include "scenes/GameScenes.h"
+#include "support/GameSceneTest.h"
+
+namespace {
+
+// Each game-start event as it arrives, in one list.
+using Journal = std::vector<std::string>;
+struct PauseRecorder : IPauseHandler {
+    Journal& journal;
+    explicit PauseRecorder(Journal& j) : journal(j) {}
+    void InitTime(int t) override { journal.push_back("InitTime " + std::to_string(t)); }
+    void SetPause(bool p) override { journal.push_back(p ? "Pause" : "Unpause"); }
+};
+struct FontRecorder : IFontHandler {
+    Journal& journal;
+    explicit FontRecorder(Journal& j) : journal(j) {}
+    void OnInit() override { journal.push_back("FontInit"); }
+    void OnUpdateDivision() override { journal.push_back("Division"); }
+    void OnUpdateLarge() override { journal.push_back("Large"); }
+};
+struct DevRecorder : IDEVGameInfoHandler {
+    Journal& journal;
+    explicit DevRecorder(Journal& j) : journal(j) {}
+    void OnInit(PlayerData::CurrentGame&, GameType type) override { journal.push_back("GameInfo " + std::string(EnumName(type))); }
+};
+struct EndlessRecorder : IEndlessModeHander {
+    Journal& journal;
+    explicit EndlessRecorder(Journal& j) : journal(j) {}
+    void OnInit() override { journal.push_back("Endless"); }
+    void OnLoseHeart() override {}
+    void OnShowSendConfirmationPanel() override {}
+    void OnRefreshHearts() override {}
+    void OnToggleButton(bool) override {}
+};
+struct QuizRecorder : IQuizModeHandler {
+    Journal& journal;
+    explicit QuizRecorder(Journal& j) : journal(j) {}
+    void OnInit() override { journal.push_back("Quiz"); }
+    void OnSetAnswer(int) override {}
+};
+
+std::shared_ptr<PlayerData::CurrentGame> SavedGame(int mapIndex, Difficulty difficulty) {
+    auto game = std::make_shared<PlayerData::CurrentGame>();
+    game->mapSeed = 4242;
+    game->generationSeed = 77;
+    game->mapIndex = mapIndex;
+    game->difficulty = difficulty;
+    game->time = 40;
+    game->hearts = 2;
+    game->stage(3);
+    game->score = 90;
+    return game;
+}
+
+class GameStartTest : public GameSceneTest {
+protected:
+    void StartScene(GameType gameType) {
+        State().gameType = gameType;
+        engine::SceneManager::LoadScene("Game");
+        automation.Frames(2);
+    }
+    bool BoardBuilt() {
+        GameController* game = Game();
+        return game && game->Generator() && game->Generator()->GetFailure() == BoardGenerator::Failure::None &&
+               !game->hiddenCells.empty();
+    }
+    bool LoggedStartingWith(const std::string& prefix) const {
+        for (auto& line : logs)
+            if (line.message.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+};
+
+struct StartCase {
+    GameType gameType;
+    const char* log;
+    bool board;
+    GameType playedAs;
+    std::function<void(PlayerData&, GameStateController&)> prepare;
+};
+
+class GameTypeStartTest : public GameStartTest, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(GameTypeStartTest, EveryGameTypeStartsAndRaisesTheStartEventsInOrder) {
+    const StartCase& c = GetParam();
+    Boot();
+    if (c.prepare) c.prepare(Data(), State());
+    Journal journal;
+    PauseRecorder pause(journal);
+    FontRecorder font(journal);
+    DevRecorder dev(journal);
+    EndlessRecorder endless(journal);
+    QuizRecorder quiz(journal);
+    for (EventBusSystem::IGlobalSubscriber* s : std::initializer_list<EventBusSystem::IGlobalSubscriber*>{&pause, &font, &dev, &endless, &quiz})
+        EventBusSystem::EventBus::Subscribe(s);
+    StartScene(c.gameType);
+    EXPECT_TRUE(LoggedStartingWith(c.log)) << c.log;
+    EXPECT_EQ(BoardBuilt(), c.board);
+    EXPECT_EQ(State().gameType, c.playedAs);
+    int time = State().currentGameSettings->time;
+    Journal expected{"InitTime " + std::to_string(time), "Unpause", "FontInit", "Division", "Large",
+                     "GameInfo " + std::string(EnumName(c.playedAs)), "Endless", "Quiz"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_TRUE(LoggedStartingWith("[GameInfo] Play Report\nMap: "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GameTypeStartTest,
+    testing::Values(
+        StartCase{GameType::NewGame, "[Start Game] New game with seed: ", true, GameType::NewGame, {}},
+        StartCase{GameType::Continue, "[Start Game] Continue game", true, GameType::Continue,
+                  [](PlayerData& d, GameStateController&) { d.currentGame = SavedGame(3, Difficulty::Hard); }},
+        StartCase{GameType::Daily, "[Start Game] Daily game with seed: ", true, GameType::Daily,
+                  [](PlayerData&, GameStateController& s) { s.dailyDateTime = engine::DateTime(2024, 3, 15); }},
+        StartCase{GameType::DEV, "[Start Game] DEV game", true, GameType::DEV,
+                  [](PlayerData&, GameStateController& s) { s.currentGameSettingsDEV = SavedGame(5, Difficulty::Insane); }},
+        StartCase{GameType::NewEndless, "[Start Game] New endless game with seed: ", true, GameType::NewEndless, {}},
+        StartCase{GameType::NewEndless, "[Start Game] Next stage of endless game with seed: ", true, GameType::NewEndless,
+                  [](PlayerData& d, GameStateController&) {
+                      d.currentEndlessGame = SavedGame(2, Difficulty::Normal);
+                      d.currentEndlessGame->isNextStage = true;
+                  }},
+        StartCase{GameType::Endless, "[Start Game] Continue endless game", true, GameType::Endless,
+                  [](PlayerData& d, GameStateController&) { d.currentEndlessGame = SavedGame(2, Difficulty::Normal); }},
+        StartCase{GameType::Endless, "[Start Game] Next stage of endless game with seed: ", true, GameType::NewEndless,
+                  [](PlayerData& d, GameStateController&) {
+                      d.currentEndlessGame = SavedGame(2, Difficulty::Normal);
+                      d.currentEndlessGame->isNextStage = true;
+                  }},
+        StartCase{GameType::Quiz, "[Start Game] New Quiz game with seed: ", false, GameType::Quiz, {}},
+        StartCase{GameType::None, "[GameInfo] Play Report", false, GameType::None, {}}));
+
+TEST_F(GameStartTest, AContinuedEndlessStageKeepsItsRecordAndANextStageGetsANewBoardOnTheSameRecord) {
+    Boot();
+    Data().currentEndlessGame = SavedGame(2, Difficulty::Normal);
+    auto record = Data().currentEndlessGame;
+    record->isNextStage = true;
+    StartScene(GameType::NewEndless);
+    EXPECT_EQ(State().currentGameSettings, record);
+    EXPECT_FALSE(record->isNextStage);
+    EXPECT_EQ(record->stage(), 3);
+    EXPECT_EQ(record->score, 90);
+    EXPECT_EQ(record->hearts, 2);
+    EXPECT_NE(record->mapSeed, 4242);
+}
+
+TEST_F(GameStartTest, ADailyGameKeepsItsLayoutForTheDayWrapsItsListAndIsNeverSaved) {
+    Boot();
+    State().dailyDateTime = engine::DateTime(2024, 3, 15);
+    StartScene(GameType::Daily);
+    int layout = Game()->currentMapIndex;
+    EXPECT_TRUE(Logged(engine::Format("[Start Game] Daily game with seed: {0}", GameController::DailySeed(State().dailyDateTime))));
+    StartScene(GameType::Daily);
+    EXPECT_EQ(Game()->currentMapIndex, layout);
+    engine::Engine::Get().SendApplicationPause(true);
+    EXPECT_EQ(Data().currentGame, nullptr);
+    // A repeat count past the end of the list comes round to its start.
+    State().currentGameSettings->dailyRepeatCount = 15 * 4 + 1;
+    StartScene(GameType::Daily);
+    EXPECT_EQ(Game()->currentMapIndex, (layout + 1) % 15);
+    EXPECT_TRUE(BoardBuilt());
+}
+
+TEST_F(GameStartTest, ARestartByThePlayerKeepsTheLayoutWithNewNumbersAndCountsAgain) {
+    Boot();
+    StartFromMenu("Easy");
+    int layout = Game()->currentMapIndex;
+    int seed = State().currentGameSettings->mapSeed;
+    Tap("Game/Canvas/SafeArea/TopBar/Restart");
+    EXPECT_TRUE(Game()->gameTimerController->isPaused);
+    Tap("Game/Overlay/RestartPrompt/Card/Yes");
+    automation.Frames(2);
+    EXPECT_EQ(Game()->currentMapIndex, layout);
+    EXPECT_NE(State().currentGameSettings->mapSeed, seed);
+    EXPECT_EQ(Data().allStatistics[Difficulty::Easy].gamesStarted, 2);
+    Tap("Game/Canvas/SafeArea/TopBar/Pause");
+    Tap("Game/Overlay/Paused/Card/NextLayout");
+    automation.Frames(2);
+    EXPECT_EQ(Game()->currentMapIndex, layout + 1);
+}
+
+// Two layouts: a small sound one, then one whose row and column cross on an operator of the row,
+// so that no fill can ever validate.
+PuzzleData SoundThenBroken() {
+    PuzzleData data = PuzzleData::Load(Assets::Folder());
+    PuzzleSettings broken{99, 3, {}};
+    for (const char* row : {"#####", ".#...", ".#...", ".#...", ".#..."})
+        for (const char* c = row; *c; ++c) broken.cells.push_back(*c == '#');
+    return PuzzleData{{data.puzzles[0], broken}};
+}
+
+struct FailingCase {
+    GameType gameType;
+    std::function<void(PlayerData&, GameStateController&)> prepare;
+};
+
+class FailingLayoutTest : public GameStartTest, public testing::WithParamInterface<FailingCase> {};
+
+TEST_P(FailingLayoutTest, EveryGameTypeEndsOnAValidBoard) {
+    engine::SceneManager::RegisterScene("Game", [](engine::Scene& scene) {
+        scenes::BuildGameScene(scene);
+        scene.FindRoot("Canvas")->FindChild("GameController")->GetComponent<GameController>()->puzzleData = SoundThenBroken();
+    });
+    Boot();
+    GetParam().prepare(Data(), State());
+    StartScene(GetParam().gameType);
+    for (int frame = 0; frame < 300 && !BoardBuilt(); ++frame) automation.Frames(1);
+    ASSERT_TRUE(BoardBuilt());
+    EXPECT_EQ(Game()->currentMapIndex, 0);
+    EXPECT_EQ(State().failedGenerationsInRow, 0);
+    EXPECT_TRUE(Game()->CheckEquations());
+    // Only the game that was built counts as started.
+    EXPECT_LE(Data().allStatistics[Difficulty::Normal].gamesStarted, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryType, FailingLayoutTest,
+    testing::Values(
+        FailingCase{GameType::NewGame, [](PlayerData&, GameStateController& s) { s.savedMapIndex = CurrentMapSettings{1}; }},
+        FailingCase{GameType::Continue, [](PlayerData& d, GameStateController&) { d.currentGame = SavedGame(1, Difficulty::Normal); }},
+        FailingCase{GameType::Daily,
+                    [](PlayerData&, GameStateController& s) {
+                        s.dailyDateTime = engine::DateTime(2024, 3, 15);
+                        s.currentGameSettings->dailyRepeatCount = 1;
+                    }},
+        FailingCase{GameType::DEV, [](PlayerData&, GameStateController& s) { s.currentGameSettingsDEV = SavedGame(1, Difficulty::Normal); }},
+        FailingCase{GameType::NewEndless, [](PlayerData&, GameStateController& s) { s.savedMapIndex = CurrentMapSettings{1}; }},
+        FailingCase{GameType::Endless,
+                    [](PlayerData& d, GameStateController&) { d.currentEndlessGame = SavedGame(1, Difficulty::Normal); }}));
+
+TEST_F(GameStartTest, ANewGameWhoseGenerationFailsIsNotCounted) {
+    engine::SceneManager::RegisterScene("Game", [](engine::Scene& scene) {
+        scenes::BuildGameScene(scene);
+        scene.FindRoot("Canvas")->FindChild("GameController")->GetComponent<GameController>()->puzzleData = SoundThenBroken();
+    });
+    Boot();
+    State().savedMapIndex = CurrentMapSettings{1};
+    StartScene(GameType::NewGame);
+    EXPECT_EQ(State().failedGenerationsInRow, 1);
+    EXPECT_EQ(Data().allStatistics[Difficulty::Normal].gamesStarted, 0);
+    for (int frame = 0; frame < 300 && !BoardBuilt(); ++frame) automation.Frames(1);
+    EXPECT_EQ(Data().allStatistics[Difficulty::Normal].gamesStarted, 1);
+}
+
+}  // namespace

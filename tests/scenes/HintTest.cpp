@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "support/GameSceneTest.h"
+
+namespace {
+
+class HintTest : public GameSceneTest {
+protected:
+    void StartWithBalance(int hints, int coins) {
+        Boot();
+        Data().currency[Currency::Hints] = hints;
+        Data().currency[Currency::Coins] = coins;
+        StartFromMenu("Easy");
+    }
+    int Placed() {
+        int count = 0;
+        for (auto& tile : Game()->hiddenCells) count += tile->isPlaced;
+        return count;
+    }
+    bool PlacedRight(const HiddenCell& tile) {
+        return tile.isPlaced && Game()->FindCell(tile.placedPosition)->text == std::to_string(tile.number);
+    }
+    void PressHint() {
+        Tap("Game/Canvas/SafeArea/TopBar/Hint");
+        automation.Seconds(0.6);
+    }
+    // Every spot but those listed gets its right tile.
+    void FillAllBut(size_t keep) {
+        std::vector<engine::Vector2> spots = HiddenSpots();
+        for (size_t i = keep; i < spots.size(); ++i) {
+            Tap(SpotPath(spots[i]));
+            Tap(TilePath(*RightTileFor(spots[i])));
+        }
+        automation.Seconds(0.6);
+    }
+};
+
+struct BalanceCase {
+    int hints, coins;
+    int hintsAfter, coinsAfter;
+    bool shop;
+};
+
+class HintBalanceTest : public HintTest, public testing::WithParamInterface<BalanceCase> {};
+
+TEST_P(HintBalanceTest, AHintCostsAHintThenCoinsElseOpensTheShop) {
+    BalanceCase c = GetParam();
+    StartWithBalance(c.hints, c.coins);
+    PressHint();
+    EXPECT_EQ(Data().currency[Currency::Hints], c.hintsAfter);
+    EXPECT_EQ(Data().currency[Currency::Coins], c.coinsAfter);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Shop") != nullptr, c.shop);
+    EXPECT_EQ(Placed(), c.shop ? 0 : 1);
+    if (c.shop) {
+        EXPECT_TRUE(Game()->gameTimerController->isPaused);
+        Tap("Shop/Canvas/Shop/Card/Close");
+        automation.Frames(2);
+        EXPECT_EQ(engine::SceneManager::GetSceneByName("Shop"), nullptr);
+    } else {
+        for (auto& tile : Game()->hiddenCells) EXPECT_TRUE(!tile->isPlaced || PlacedRight(*tile));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, HintBalanceTest,
+                         testing::Values(BalanceCase{2, 500, 1, 500, false}, BalanceCase{0, 120, 0, 0, false},
+                                         BalanceCase{0, 119, 0, 119, true}));
+
+TEST_F(HintTest, AWronglyPlacedTileGoesBackAndThenToARightSpot) {
+    StartWithBalance(5, 0);
+    std::vector<engine::Vector2> spots = HiddenSpots();
+    // Two spots of different solutions get each other's tiles; the rest are right.
+    size_t second = 1;
+    while (second < spots.size() && Game()->FindCell(spots[second])->text == Game()->FindCell(spots[0])->text) ++second;
+    ASSERT_LT(second, spots.size());
+    std::swap(spots[1], spots[second]);
+    HiddenCell* a = RightTileFor(spots[0]);
+    HiddenCell* b = RightTileFor(spots[1]);
+    Tap(SpotPath(spots[0]));
+    Tap(TilePath(*b));
+    Tap(SpotPath(spots[1]));
+    Tap(TilePath(*a));
+    for (size_t i = 2; i < spots.size(); ++i) {
+        Tap(SpotPath(spots[i]));
+        Tap(TilePath(*RightTileFor(spots[i])));
+    }
+    automation.Seconds(0.6);
+    ASSERT_TRUE(Game()->CheckAllGuessNumbersPlacedOnly());
+    ASSERT_FALSE(Solved());
+    PressHint();
+    EXPECT_EQ(Data().currency[Currency::Hints], 4);
+    automation.Seconds(1);
+    // The moved tile lies right; the tile it displaced is back in the tray.
+    EXPECT_TRUE(PlacedRight(*a) != PlacedRight(*b));
+    EXPECT_EQ(Placed(), static_cast<int>(spots.size()) - 1);
+}
+
+TEST_F(HintTest, AFullyAndRightlyFilledBoardSpendsNothing) {
+    StartWithBalance(3, 0);
+    FillAllBut(0);
+    ASSERT_TRUE(Solved());
+    EventBusSystem::EventBus::RaiseEvent<IHintUseHandler>([](IHintUseHandler& h) { h.OnUseHint(); });
+    EXPECT_TRUE(Logged("No cells to place"));
+    EXPECT_EQ(Data().currency[Currency::Hints], 3);
+}
+
+TEST_F(HintTest, ATileFlyingBackToTheTrayIsNoCandidateAndNothingIsSpent) {
+    StartWithBalance(3, 0);
+    FillAllBut(1);
+    HiddenCell* last = RightTileFor(HiddenSpots()[0]);
+    // Pressed and released with no spot selected, it flies back for 0.25 s.
+    std::string error;
+    ASSERT_TRUE(automation.Tap(TilePath(*last), error)) << error;
+    automation.Frames(1);
+    ASSERT_TRUE(last->cellSlot->GetComponent<CellInteraction>()->isAnimationLock);
+    Tap("Game/Canvas/SafeArea/TopBar/Hint");
+    EXPECT_TRUE(Logged("No cells to place"));
+    EXPECT_EQ(Data().currency[Currency::Hints], 3);
+    automation.Seconds(0.6);
+    PressHint();
+    EXPECT_EQ(Data().currency[Currency::Hints], 2);
+    EXPECT_TRUE(Solved()) << "the hint placed the last tile and won";
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/CellController.h"
+#include "board/CellInteraction.h"
+#include "board/GameController.h"
+#include "board/GameTimerController.h"
+#include "board/HiddenCell.h"
+#include "core/Assets.h"
+#include "core/DataStorage.h"
+#include "core/GameStateController.h"
+#include "engine/Application.h"
+#include "engine/AutomationDriver.h"
+#include "engine/Format.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "scenes/Scenes.h"
+#include "support/EngineTest.h"
+#include "support/ScratchFolder.h"
+
+// The whole game in process: the start-up scene, its modules and the real scenes, played through
+// the automation driver in a 540 x 960 window.
+class GameSceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Prepare();
+    }
+    void Prepare() {
+        engine::Application::SetScreenSize({540, 960});
+        engine::Application::SetSafeArea({0, 0, 540, 960});
+        engine::Application::SetPersistentDataPath(data.path.string());
+        Assets::LoadSettingsAndStrings();
+        scenes::RegisterScenes();
+    }
+    void TearDown() override {
+        engine::CanvasSystem::SetRenderer(nullptr);
+        engine::Application::Reset();
+        EngineTest::TearDown();
+    }
+
+    // Starts the modules, then opens the main menu, as the loading screen does after the first launch.
+    void Boot() {
+        engine::SceneManager::LoadScene(scenes::StartupScene);
+        engine::SceneManager::ApplyPending();
+        for (int i = 0; i < 600 && !engine::SceneManager::GetSceneByName("MainMenu"); ++i) {
+            automation.Frames(1);
+            if (engine::SceneManager::GetSceneByName("Onboarding")) engine::SceneManager::LoadScene("MainMenu");
+        }
+        automation.Frames(2);
+        ASSERT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr) << "the main menu never opened";
+    }
+
+    // The process ends and starts again on the same data folder: quit, a clean engine, start-up.
+    void Relaunch() {
+        engine::Engine::Get().SendApplicationQuit();
+        engine::Engine::Get().Reset();
+        engine::Log::AddCallback([this](const std::string& m, const std::string&, engine::LogType t) {
+            logs.push_back({t, m});
+        });
+        Prepare();
+        Boot();
+    }
+
+    PlayerData& Data() { return DataStorage::Instance().PlayerData; }
+    GameStateController& State() { return GameStateController::Instance(); }
+
+    // A tapped tray tile flies for 0.25 s, over other spots; the tap waits for it to land, as a
+    // player's next tap would.
+    void Tap(const std::string& path) {
+        std::string error;
+        EXPECT_TRUE(automation.Tap(path, error)) << error;
+        automation.Frames(1);
+        if (path.rfind("Game/Canvas/SafeArea/Tray/", 0) == 0) automation.Seconds(0.3);
+    }
+    // Drags a tile so that it, floating above the pointer by its offset, comes to rest on the spot.
+    void DragTile(const HiddenCell& tile, engine::Vector2 spot) {
+        engine::GameObject* slot = tile.cellSlot.Get();
+        engine::GameObject* target = automation.Find(SpotPath(spot));
+        ASSERT_TRUE(slot);
+        // A position off the lattice drops the tile on the empty band left of the board.
+        if (!target) target = automation.Find("Game/Canvas/SafeArea/TopBar/Pause");
+        ASSERT_TRUE(target);
+        float scale = engine::Canvas::Of(*target)->scaleFactor();
+        float lift = slot->GetComponent<CellInteraction>()->offset.y * scale;
+        engine::Vector2 start = engine::AutomationDriver::ScreenRect(*slot).Center();
+        engine::Vector2 end = engine::AutomationDriver::ScreenRect(*target).Center() + engine::Vector2{0, lift};
+        engine::EventSystem::PointerMove(start);
+        engine::EventSystem::PointerDown(start);
+        automation.Frames(1);
+        for (int i = 1; i <= 12; ++i) {
+            engine::EventSystem::PointerMove(start + (end - start) * (static_cast<float>(i) / 12));
+            automation.Frames(1);
+        }
+        engine::EventSystem::PointerUp(end);
+        automation.Frames(1);
+    }
+
+    // From the menu: a new game of a difficulty (its button's name), played until the board is built.
+    void StartFromMenu(const std::string& button) {
+        Tap("MainMenu/Canvas/" + button);
+        automation.Frames(3);
+        ASSERT_NE(Game(), nullptr) << "no game scene";
+        automation.Seconds(0.6);
+    }
+
+    GameController* Game() const {
+        engine::GameObject* object = automation.Find("Game/Canvas/GameController");
+        return object ? object->GetComponent<GameController>() : nullptr;
+    }
+
+    static std::string SpotPath(engine::Vector2 pos) {
+        return engine::Format("Game/Canvas/SafeArea/Board/Cell_{0}_{1}", static_cast<int>(pos.x), static_cast<int>(pos.y));
+    }
+    static std::string TilePath(const HiddenCell& tile) {
+        return engine::Format("Game/Canvas/SafeArea/Tray/Tile_{0}/Tile", tile.creationOrder);
+    }
+    // A tile's path wherever it is: in the tray, or lifted onto the canvas.
+    std::string TileObjectPath(const HiddenCell& tile) const {
+        return engine::AutomationDriver::PathOf(*tile.cellSlot.Get());
+    }
+
+    // The hidden spots in board order with the solution each holds.
+    std::vector<engine::Vector2> HiddenSpots() {
+        std::vector<engine::Vector2> spots;
+        for (auto& [pos, cell] : Game()->spawnedCells)
+            if (cell.isMarkedAsHiddenSpot) spots.push_back(pos);
+        return spots;
+    }
+    // An unplaced tile whose number is the spot's solution.
+    HiddenCell* RightTileFor(engine::Vector2 pos) {
+        const std::string& solution = Game()->FindCell(pos)->text;
+        for (auto& tile : Game()->hiddenCells)
+            if (!tile->isPlaced && std::to_string(tile->number) == solution) return tile.get();
+        return nullptr;
+    }
+
+    bool Solved() {
+        engine::GameObject* panel = automation.Find("Game/Result/Solved");
+        return panel && panel->activeInHierarchy();
+    }
+
+    ScratchFolder data;
+    engine::AutomationDriver automation;
+};
