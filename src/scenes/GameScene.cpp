@@ -182,10 +182,10 @@ void BuildBoardArea(GameObject& safeArea, GameController& game, engine::Canvas& 
 void BuildGenerationPanel(GameObject& root, GameController& game) {
     GameObject& panel = Fill(root, "Generation");
     Panel(panel, Theme(ColorThemeEnum::Background), 0);
-    Label(Rect(panel, "Title", {900, 100}, {0, 60}), "Building the board...", 56, Theme(ColorThemeEnum::Font), true);
+    LocalizedLabel(Rect(panel, "Title", {900, 100}, {0, 60}), "BuildingBoard", 56, Theme(ColorThemeEnum::Font), true);
     game.labelOperatorsCount = &Label(Rect(panel, "Status", {900, 80}, {0, -40}), "", 32, Theme(ColorThemeEnum::FontDescription));
     GameObject& rules = Rect(panel, "RulesError", {900, 80}, {0, -120});
-    game.labelRulesError = &Label(rules, "The rules could not fill this board", 32, Hex("#E5484D"));
+    game.labelRulesError = &LocalizedLabel(rules, "RulesError", 32, Hex("#E5484D"));
     rules.SetActive(false);
     game.generationPanel = &panel;
 }
@@ -198,21 +198,21 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
     GameObject& card = Dialog(root, "Paused", {760, 760});
     GameObject& paused = *card.parent();
     pausePanel.panel = &paused;
-    Label(Rect(card, "Title", {700, 100}, {0, 290}), "Paused", 72, Theme(ColorThemeEnum::Font), true);
+    LocalizedLabel(Rect(card, "Title", {700, 100}, {0, 290}), "Pause", 72, Theme(ColorThemeEnum::Font), true);
     PausePanel* panel = &pausePanel;
     TextButton(card, "Resume", "Resume", {600, 132}, {0, 130}, true, [panel] { panel->Unpause(); });
     TextButton(card, "Menu", "Menu", {600, 132}, {0, -30}, false, [&game] {
         game.Save();
         SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single);
     });
-    Label(Rect(card, "LayoutTitle", {700, 60}, {0, -150}), "Board layout", 32, Theme(ColorThemeEnum::FontDescription));
+    LocalizedLabel(Rect(card, "LayoutTitle", {700, 60}, {0, -150}), "BoardLayout", 32, Theme(ColorThemeEnum::FontDescription));
     IconButton(card, "PreviousLayout", "arrow_left", {-150, -260}, [&game] { game.ChangeMap(false); });
     IconButton(card, "NextLayout", "arrow_right", {150, -260}, [&game] { game.ChangeMap(true); });
     paused.SetActive(false);
 
     GameObject& prompt = Dialog(root, "RestartPrompt", {760, 440});
     GameObject& promptLayer = *prompt.parent();
-    Label(Rect(prompt, "Title", {700, 160}, {0, 110}), "Restart this board with new numbers?", 48,
+    LocalizedLabel(Rect(prompt, "Title", {700, 160}, {0, 110}), "RestartQuestion", 44,
           Theme(ColorThemeEnum::Font), true)
         .wrapping = true;
     GameObject* promptObject = &promptLayer;
@@ -237,7 +237,7 @@ void BuildSolvedPanel(engine::Scene& scene, GameTimerController& timer) {
     engine::Color cover = Theme(ColorThemeEnum::Background);
     cover.a = 0.96f;
     card.parent()->GetComponent<engine::Image>()->color = cover;
-    Label(Rect(card, "Title", {700, 100}, {0, 160}), "Solved!", 72, Hex("#30A46C"), true);
+    LocalizedLabel(Rect(card, "Title", {700, 100}, {0, 160}), "Solved", 72, Hex("#30A46C"), true);
     solved.timeText = &Label(Rect(card, "Time", {700, 80}, {0, 50}), "00:00", 56, Theme(ColorThemeEnum::Font), true);
     SolvedPanel* panel = &solved;
     TextButton(card, "Menu", "Menu", {600, 132}, {0, -130}, true, [panel] { panel->BackToMenu(); });
@@ -276,7 +276,7 @@ void BuildShopScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
     GameObject& card = Dialog(root, "Shop", {900, 1200});
-    Label(Rect(card, "Title", {800, 100}, {0, 480}), "Shop", 72, Theme(ColorThemeEnum::Font), true);
+    LocalizedLabel(Rect(card, "Title", {800, 100}, {0, 480}), "Shop", 72, Theme(ColorThemeEnum::Font), true);
     IconButton(card, "Close", "cross", {360, 480}, [] { engine::SceneManager::UnloadScene("Shop"); });
 }
 

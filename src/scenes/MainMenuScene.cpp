@@ -28,7 +28,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     root.AddComponent<engine::Canvas>();
     Panel(Fill(root, "Background"), Theme(ColorThemeEnum::Background), 0).raycastTarget = false;
     Label(Rect(root, "Title", {984, 140}, {0, 640}), "Equagrid", 96, Theme(ColorThemeEnum::Font), true);
-    Label(Rect(root, "Subtitle", {984, 80}, {0, 530}), "Choose a difficulty", 40, Theme(ColorThemeEnum::FontDescription));
+    LocalizedLabel(Rect(root, "Subtitle", {984, 80}, {0, 530}), "ChooseDifficulty", 40, Theme(ColorThemeEnum::FontDescription));
 
     const std::pair<Difficulty, const char*> difficulties[] = {
         {Difficulty::Easy, "Easy"}, {Difficulty::Normal, "Medium"}, {Difficulty::Hard, "Hard"}, {Difficulty::Insane, "Expert"}};

@@ -1,5 +1,7 @@
 #include "scenes/UiKit.h"
 
+#include "engine/ui/LocalizedText.h"
+
 #include "engine/ui/RectTransform.h"
 #include "scenes/EditorData.h"
 
@@ -44,6 +46,13 @@ engine::Text& Label(engine::GameObject& object, const std::string& text, float s
     return label;
 }
 
+engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key, float size, engine::Color color,
+                             bool bold, engine::TextAnchor alignment) {
+    engine::Text& label = Label(object, key, size, color, bold, alignment);
+    object.AddComponent<engine::LocalizedText>().text = {"GoogleTable", key};
+    return label;
+}
+
 engine::Image& Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, float size,
                     engine::Color color, engine::Vector2 position) {
     engine::GameObject& object = Rect(parent, name, {size, size}, position);
@@ -54,13 +63,13 @@ engine::Image& Icon(engine::GameObject& parent, const std::string& name, const s
     return image;
 }
 
-engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& text,
+engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& textKey,
                            engine::Vector2 size, engine::Vector2 position, bool primary, std::function<void()> onClick) {
     engine::GameObject& object = Rect(parent, name, size, position);
     Panel(object, primary ? Theme(ColorThemeEnum::Accent) : Theme(ColorThemeEnum::BackgroundPanels), 24, true);
     auto& button = object.AddComponent<engine::Button>();
     button.onClick.Add(std::move(onClick));
-    Label(Fill(object, "Label"), text, 44, primary ? Hex("#FFFFFF") : Theme(ColorThemeEnum::Accent), true);
+    LocalizedLabel(Fill(object, "Label"), textKey, 44, primary ? Hex("#FFFFFF") : Theme(ColorThemeEnum::Accent), true);
     return button;
 }
 

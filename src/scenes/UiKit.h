@@ -26,9 +26,12 @@ engine::Text& Label(engine::GameObject& object, const std::string& text, float s
                     bool bold = false, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 engine::Image& Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, float size,
                     engine::Color color, engine::Vector2 position = {});
+// A label showing the text of a key of the string table "GoogleTable" in the selected language.
+engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key, float size, engine::Color color,
+                             bool bold = false, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // A button 132 high with its label: the primary one in Accent with white text, the others white
-// with Accent text.
-engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& text,
+// with Accent text. The label is the text of textKey in the string table.
+engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& textKey,
                            engine::Vector2 size, engine::Vector2 position, bool primary, std::function<void()> onClick);
 // A square white button with one Accent icon; the action may be added later.
 engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
