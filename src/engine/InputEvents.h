@@ -17,6 +17,8 @@ enum class InputEventType {
     Quit,
     // The drawable area changed; width and height hold its new size in pixels.
     Resized,
+    // The mouse wheel turned; scroll holds the steps (y up, x right).
+    Wheel,
     // Characters typed while text input is on, as UTF-8.
     TextInput,
     // An editing key while text input is on.
@@ -32,6 +34,7 @@ struct InputEvent {
     int pointerId = 0;
     bool paused = false;
     int width = 0, height = 0;
+    Vector2 scroll;
     std::string text;
     EditKey key = EditKey::Backspace;
 };

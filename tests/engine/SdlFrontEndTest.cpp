@@ -79,6 +79,18 @@ TEST_F(SdlWindowTest, MouseBecomesThePointer) {
     EXPECT_EQ(events[0].type, InputEventType::PointerUp);
 }
 
+TEST_F(SdlWindowTest, TheWheelScrollsBySteps) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    auto events = Push(wheel);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, InputEventType::Wheel);
+    EXPECT_EQ(events[0].scroll, (Vector2{0, -2}));
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    EXPECT_EQ(Push(wheel)[0].scroll, (Vector2{0, 2}));
+}
+
 TEST_F(SdlWindowTest, TouchesAreNumberedPointersInPixels) {
     SDL_Event finger{};
     finger.type = SDL_FINGERDOWN;

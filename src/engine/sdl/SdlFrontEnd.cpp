@@ -131,6 +131,13 @@ private:
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             return Pointer(InputEventType::PointerMove, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0);
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            event.type = InputEventType::Wheel;
+            event.scroll = {static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip};
+            return event;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -230,6 +230,9 @@ void EventSystem::Queue(const InputEvent& e) {
         case InputEventType::Back:
             BackKey();
             break;
+        case InputEventType::Wheel:
+            Scroll(e.scroll);
+            break;
         case InputEventType::TextInput:
             TextInput(e.text);
             break;
