@@ -5,14 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "BoardSolver.h"
-#include "core/DataError.h"
 #include "board/EquationEvaluator.h"
+#include "core/DataError.h"
+#include "core/GameStateData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
@@ -26,7 +28,7 @@ struct Options {
     int printSeed = 0;
     bool json = false;
     std::string assets = EQUAGRID_SOURCE_DIR "/assets";
-    int hidingSeed = 0;
+    std::optional<int> hidingSeed;  // the game's own (gamestate.json) unless given
 };
 
 struct LayoutStats {
@@ -53,7 +55,8 @@ struct LayoutStats {
                  "%s%susage: equagrid-boards [--layout N|all] [--seeds K] [--difficulty Easy|Normal|Hard|Insane]\n"
                  "                       [--print SEED] [--json] [--assets DIR] [--hiding-seed S]\n"
                  "Generates K boards (map seeds 0 to K-1) per layout and prints one row per layout; --print shows\n"
-                 "one board with its hidden spots in brackets instead.\n",
+                 "one board with its hidden spots in brackets instead. The hiding seed is the game's own unless\n"
+                 "--hiding-seed gives another.\n",
                  why, *why ? "\n" : "");
     std::exit(code);
 }
@@ -126,7 +129,7 @@ LayoutStats Measure(const Data& data, int layout, const Options& o) {
     s.layout = layout;
     s.side = data.puzzles.puzzles[layout].Side();
     for (int seed = 0; seed < o.seeds; ++seed) {
-        BoardGenerator board = NewBoard(data, layout, seed, o.hidingSeed);
+        BoardGenerator board = NewBoard(data, layout, seed, *o.hidingSeed);
         auto start = std::chrono::steady_clock::now();
         bool ok = board.GenerateMap(layout);
         auto end = std::chrono::steady_clock::now();
@@ -197,7 +200,7 @@ void PrintJson(const std::vector<LayoutStats>& all) {
 }
 
 void PrintBoard(const Data& data, int layout, const Options& o) {
-    BoardGenerator board = NewBoard(data, layout, o.printSeed, o.hidingSeed);
+    BoardGenerator board = NewBoard(data, layout, o.printSeed, *o.hidingSeed);
     bool ok = board.GenerateMap(layout);
     int side = board.CurrentMatrixCount();
     std::printf("layout %d, seed %d, %s, refills %d%s\n", layout, o.printSeed, DifficultyName(o.difficulty),
@@ -227,6 +230,7 @@ int main(int argc, char** argv) {
         auto settings = std::find_if(difficulties.begin(), difficulties.end(),
                                      [&](const DifficultySettings& d) { return d.difficulty == o.difficulty; });
         Data data{PuzzleData::Load(o.assets), OperatorTable::Load(o.assets), *settings};
+        if (!o.hidingSeed) o.hidingSeed = GameStateData::Load(o.assets).randomSeed;
         int count = static_cast<int>(data.puzzles.puzzles.size());
         if (o.layout >= count) Usage("no such layout");
         std::vector<int> layouts;
