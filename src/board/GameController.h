@@ -167,4 +167,6 @@ private:
 
     std::unique_ptr<BoardGenerator> generator_;
     std::unique_ptr<OperatorTable> operatorTable_;
+    // Set from a continue's start until its saved placements are replayed.
+    bool isLoadPending_ = false;
 };

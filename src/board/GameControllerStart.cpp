@@ -140,7 +140,10 @@ void GameController::PlayRecord(std::shared_ptr<PlayerData::CurrentGame> record,
     state.SetDifficultySettings(Live().difficulty);
     SetupSettings();
     GuardFailedGenerations(false);
-    if (GenerateMap(currentMapIndex) && replayPlacements) StartCoroutine(DelayLoad());
+    if (GenerateMap(currentMapIndex) && replayPlacements) {
+        isLoadPending_ = true;
+        StartCoroutine(DelayLoad());
+    }
 }
 
 void GameController::RaiseStartEvents() {
@@ -246,6 +249,7 @@ engine::Task GameController::DelayLoad() {
 }
 
 void GameController::Load() {
+    isLoadPending_ = false;
     const std::vector<PlayerData::PlacedCells> placements = Live().placedCells;
     for (const PlayerData::PlacedCells& p : placements) {
         auto tile = std::find_if(hiddenCells.begin(), hiddenCells.end(),
@@ -279,9 +283,13 @@ void GameController::Save() {
     GameType gameType = state.gameType;
     if (gameType == GameType::Daily || gameType == GameType::DEV || gameType == GameType::Quiz) return;
     PlayerData::CurrentGame& live = Live();
-    live.placedCells.clear();
-    for (const auto& tile : hiddenCells)
-        if (tile->isPlaced) live.placedCells.push_back({tile->creationOrder, tile->placedPosition.x, tile->placedPosition.y});
+    // Before the replay the board holds none of the saved tiles yet: the record still has them all.
+    if (!isLoadPending_) {
+        live.placedCells.clear();
+        for (const auto& tile : hiddenCells)
+            if (tile->isPlaced)
+                live.placedCells.push_back({tile->creationOrder, tile->placedPosition.x, tile->placedPosition.y});
+    }
     if (GameTimerController* timer = gameTimerController.Get()) live.time = timer->time;
     live.mapIndex = currentMapIndex;
     live.difficulty = CurrentDifficulty();

@@ -15,8 +15,13 @@ void SolvedPanel::OnWin(EndScreenType) {
     EventBus::RaiseEvent<IGameControllerHandler>([](IGameControllerHandler& h) { h.OnSetCellsAnswered(); });
     EventBus::RaiseEvent<IPauseHandler>([](IPauseHandler& h) { h.SetPause(true); });
     PlayerData& data = DataStorage::Instance().PlayerData;
-    if (data.currentGame) data.currentGame->isGameEnded = true;
-    GameStateController::Instance().currentGameSettings->isGameEnded = true;
+    GameStateController& state = GameStateController::Instance();
+    // Only a casual win ends the saved casual game; a daily, endless or quiz win leaves it to continue.
+    GameType gameType = state.gameType;
+    bool casual = gameType == GameType::None || gameType == GameType::NewGame || gameType == GameType::Continue ||
+                  gameType == GameType::DEV;
+    if (casual && data.currentGame) data.currentGame->isGameEnded = true;
+    state.currentGameSettings->isGameEnded = true;
     DataStorage::Instance().SaveData();
     if (engine::Text* text = timeText.Get())
         if (GameTimerController* timer = gameTimerController.Get()) text->text = timer->GetCurrentTimeAsText();

@@ -65,6 +65,29 @@ TEST_F(GameContinueTest, AContinueAfterQuitRebuildsTheSameBoardPlacementsAndCloc
     EXPECT_TRUE(Logged("Position: " + BoardPositionText(spots[0]) + " with number: " + Game()->FindCell(spots[0])->text));
 }
 
+TEST_F(GameContinueTest, APauseBeforeTheSavedTilesFlyInKeepsThemInTheSave) {
+    Boot();
+    StartFromMenu("Easy");
+    std::vector<engine::Vector2> spots = HiddenSpots();
+    Tap(SpotPath(spots[0]));
+    Tap(TilePath(*RightTileFor(spots[0])));
+    auto placements = Placements();
+    ASSERT_EQ(placements.size(), 1u);
+    Relaunch();
+    Tap("MainMenu/Canvas/Continue");
+    automation.Frames(2);
+    ASSERT_TRUE(Placements().empty());
+    engine::Engine::Get().SendApplicationPause(true);
+    engine::Engine::Get().SendApplicationPause(false);
+    EXPECT_EQ(Data().currentGame->placedCells, placements);
+    // And a quit at that moment keeps them for the next launch too.
+    Relaunch();
+    Tap("MainMenu/Canvas/Continue");
+    automation.Frames(2);
+    automation.Seconds(0.15);
+    EXPECT_EQ(Placements(), placements);
+}
+
 TEST_F(GameContinueTest, ASavedGameOnAMissingLayoutIsNotOfferedAndStaysInTheFile) {
     Boot();
     auto saved = std::make_shared<PlayerData::CurrentGame>();

@@ -30,6 +30,27 @@ TEST_F(GamePlayTest, AWholeGameIsWonByTaps) {
         EXPECT_EQ(game.FindCell(spot)->cellController->currentCellState, Cell::State::GuessNumber);
 }
 
+TEST_F(GamePlayTest, ADailyWinLeavesTheSavedCasualGameToContinue) {
+    Boot();
+    StartFromMenu("Easy");
+    engine::Engine::Get().SendApplicationPause(true);
+    std::shared_ptr<PlayerData::CurrentGame> saved = Data().currentGame;
+    ASSERT_TRUE(saved);
+    State().dailyDateTime = engine::DateTime(2024, 3, 15);
+    State().gameType = GameType::Daily;
+    engine::SceneManager::LoadScene("Game");
+    automation.Frames(2);
+    automation.Seconds(0.6);
+    for (engine::Vector2 spot : HiddenSpots()) {
+        Tap(SpotPath(spot));
+        Tap(TilePath(*RightTileFor(spot)));
+    }
+    ASSERT_TRUE(Solved());
+    EXPECT_TRUE(State().currentGameSettings->isGameEnded);
+    EXPECT_EQ(Data().currentGame, saved);
+    EXPECT_FALSE(saved->isGameEnded);
+}
+
 TEST_F(GamePlayTest, AWholeGameIsWonByDrags) {
     Boot();
     StartFromMenu("Hard");
