@@ -248,3 +248,9 @@ TEST_F(GameStartTest, ANewGameWhoseGenerationFailsIsNotCounted) {
 }
 
 }  // namespace
+
+// Every player gets the same daily board: the seed is the low 32 bits of the day's file time.
+TEST(DailySeed, IsTheLowWordOfTheMidnightFileTime) {
+    EXPECT_EQ(GameController::DailySeed(engine::DateTime(2024, 1, 1)), 1988739072);
+    EXPECT_EQ(GameController::DailySeed(engine::DateTime(2026, 12, 26, 17, 45, 3)), 214777856);
+}
