@@ -2,17 +2,21 @@
 
 #include <vector>
 
+#include "board/Operators.h"
+#include "board/PuzzleData.h"
 #include "core/Animator.h"
 #include "core/GameStateData.h"
 #include "scenes/ModuleList.h"
 
 namespace scenes {
 
-// The editor data of the scenes, read once.
+// The editor data of the scenes, read once at start-up so that bad data stops the game before it opens.
 struct EditorData {
     GameStateData gameState;
     std::vector<Animator> animators;
     ModuleList moduleList;
+    PuzzleData puzzles;
+    std::vector<Operators> operators;
 
     static const EditorData& Get();
     // A colour of the first Light theme, which every scene starts in.

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SolvedPanel.h"
 #include "scenes/UiKit.h"
@@ -35,23 +36,20 @@ constexpr float kTileSide = 104;
 constexpr float kTopBarY = 846;
 constexpr float kBoardY = 228;
 
-// The layouts and the operator table, read once.
-struct BoardData {
-    PuzzleData puzzles;
-    std::vector<Operators> operators;
+// The board's sounds, read once.
+struct BoardSounds {
     SimpleSound placed, swap, hint;
 };
 
-const BoardData& Board() {
-    static const BoardData data = [] {
-        const std::filesystem::path& folder = Assets::Folder();
+const BoardSounds& Sounds() {
+    static const BoardSounds sounds = [] {
+        const std::filesystem::path folder = Assets::Folder() / "sounds";
         auto sound = [&folder](const char* file) {
-            return SimpleSound{engine::AudioClip::LoadWav((folder / "sounds" / file).string()), 1, {0.95f, 1.05f}};
+            return SimpleSound{engine::AudioClip::LoadWav((folder / file).string()), 1, {0.95f, 1.05f}};
         };
-        return BoardData{PuzzleData::Load(folder), OperatorTable::Load(folder).Rows(), sound("place.wav"),
-                         sound("swap.wav"), sound("hint.wav")};
+        return BoardSounds{sound("place.wav"), sound("swap.wav"), sound("hint.wav")};
     }();
-    return data;
+    return sounds;
 }
 
 // A label filling most of a cell, sized to its height.
@@ -140,7 +138,7 @@ TopBar BuildTopBar(GameObject& safeArea, GameController& game) {
     controller->hintImage = hint.gameObject().FindChild("Icon")->GetComponent<engine::Image>();
     controller->hintActive = "hint";
     controller->hintInactive = "hint";
-    controller->usageSound = Board().hint;
+    controller->usageSound = Sounds().hint;
     hint.onClick.Add([controller] { controller->TryUseHint(); });
     GameObject& badge = Rect(hint.gameObject(), "Count", {64, 64}, {52, 52});
     Panel(badge, Theme(ColorThemeEnum::Accent), 32);
@@ -250,7 +248,7 @@ void BuildSolvedPanel(engine::Scene& scene, GameTimerController& timer) {
 void BuildGameScene(engine::Scene& scene) {
     engine::Physics2D::IgnoreLayerCollision(kTileLayer, kTileLayer);
     engine::Physics2D::IgnoreLayerCollision(kSpotLayer, kSpotLayer);
-    const BoardData& data = Board();
+    const EditorData& data = EditorData::Get();
 
     GameObject& root = scene.CreateRoot("Canvas");
     auto& canvas = root.AddComponent<engine::Canvas>();
@@ -261,8 +259,8 @@ void BuildGameScene(engine::Scene& scene) {
     auto& game = boardObject.AddComponent<GameController>();
     game.puzzleData = data.puzzles;
     game.allowedOperatorsCount = data.operators;
-    game.cellPlacedSound = data.placed;
-    game.swapSound = data.swap;
+    game.cellPlacedSound = Sounds().placed;
+    game.swapSound = Sounds().swap;
 
     TopBar bar = BuildTopBar(safeArea, game);
     game.gameTimerController = bar.timer;

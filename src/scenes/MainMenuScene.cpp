@@ -1,9 +1,9 @@
 #include "board/GameController.h"
-#include "core/Assets.h"
 #include "core/DataStorage.h"
 #include "core/GameStateController.h"
 #include "core/SceneLoader.h"
 #include "engine/Scene.h"
+#include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
 
@@ -17,10 +17,7 @@ void OpenGame(GameType gameType) {
     SceneLoader::Instance().OpenScene("Game", engine::LoadSceneMode::Single);
 }
 
-int LayoutCount() {
-    static const int count = static_cast<int>(PuzzleData::Load(Assets::Folder()).puzzles.size());
-    return count;
-}
+int LayoutCount() { return static_cast<int>(EditorData::Get().puzzles.puzzles.size()); }
 }  // namespace
 
 void BuildMainMenuScene(engine::Scene& scene) {

@@ -35,7 +35,8 @@ engine::Color EditorData::LightColor(ColorThemeEnum role) const {
 
 void LoadEditorData() {
     const std::filesystem::path& folder = Assets::Folder();
-    Loaded() = EditorData{GameStateData::Load(folder), Animator::LoadTable(folder), ModuleList::Load(folder, KnownModules())};
+    Loaded() = EditorData{GameStateData::Load(folder), Animator::LoadTable(folder), ModuleList::Load(folder, KnownModules()),
+                          PuzzleData::Load(folder), OperatorTable::Load(folder).Rows()};
 }
 
 void RegisterScenes() {

@@ -96,10 +96,25 @@ TEST_F(StartupRunTest, ACorruptSaveFileIsKeptAsideAndReportedAndTheGameStarts) {
 }
 
 TEST_F(StartupRunTest, MalformedEditorDataStopsTheStartNamingTheFile) {
+    struct Case {
+        const char* file;
+        const char* content;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"regions.json", R"({"allRegions": [{"name": "Spain"}]})", "regions.json: allRegions[0].flag: is missing"},
+        {"puzzles.json", R"({"puzzles": [{"ID": 1, "matrixCount": 3, "cells": ["###..", ".....", ".....", ".....", "....."]}]})",
+         "puzzles.json"},
+    };
     std::filesystem::copy(Assets::Folder(), folder / "assets", std::filesystem::copy_options::recursive);
-    folder.Write("assets/data/regions.json", R"({"allRegions": [{"name": "Spain"}]})");
-    GameRun run = RunGame("--headless --frames 10 --assets " + (folder / "assets").string() + " --data-dir " +
-                          (folder / "data").string());
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find("regions.json: allRegions[0].flag: is missing"), std::string::npos) << run.output;
+    for (const Case& c : cases) {
+        const std::string original = ScratchFolder::Read(folder / "assets" / "data" / c.file);
+        folder.Write(std::string("assets/data/") + c.file, c.content);
+        GameRun run = RunGame("--headless --frames 10 --assets " + (folder / "assets").string() + " --data-dir " +
+                              (folder / "data").string());
+        EXPECT_EQ(run.exitCode, 1) << c.file;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("[Scene] Loaded"), std::string::npos) << c.file << ": no scene may open";
+        folder.Write(std::string("assets/data/") + c.file, original);
+    }
 }
