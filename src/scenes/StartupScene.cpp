@@ -24,7 +24,10 @@
 #include "platform/DesktopAppPlatform.h"
 #include "platform/DesktopMobileAnalytics.h"
 #include "platform/DesktopProductAnalytics.h"
+#include "progression/LeaderboardController.h"
 #include "scenes/EditorData.h"
+#include "scenes/PlatformClients.h"
+#include "services/AdsController.h"
 
 namespace scenes {
 
@@ -72,6 +75,17 @@ const std::map<std::string, ModuleFactory>& Factories() {
         {"LanguageController",
          [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& { return o.AddComponent<LanguageController>(); }},
         {"MetricsController", [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& { return MakeMetricsController(o); }},
+        {"AdsController",
+         [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& {
+             const engine::Settings& settings = engine::Settings::Main();
+             return o.AddComponent<AdsController>(AdsConfig(settings), MakeAdsSdk(settings));
+         }},
+        {"LeaderboardController",
+         [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& {
+             const engine::Settings& settings = engine::Settings::Main();
+             return o.AddComponent<LeaderboardController>(d.gameState.regionsData, MakeGameServices(settings),
+                                                          GameServicesLeaderboardIds(settings));
+         }},
     };
     return factories;
 }
