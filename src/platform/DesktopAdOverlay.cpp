@@ -18,14 +18,18 @@ DesktopAdOverlay& DesktopAdOverlay::Show(Setup setup) {
     DesktopAdOverlay* shown = nullptr;
     bool rewarded = setup.kind == Kind::Rewarded;
     engine::GameObject& root = Root("Advertisement", kAdsSortingOrder, [&](engine::GameObject& object) {
-        Paint(Fill(object, "Backdrop"), "#0B0F19F0", 0, true);
+        Paint(Fill(object, "Backdrop"), "#0B0F19", 0, true);
         engine::GameObject& card = Box(object, "Ad", {900, 1240}, {0, 90});
         Paint(card, "#1B2233", 24, true);
         auto& body = card.AddComponent<engine::Button>();
         body.pressScale = 1;
         KeyLabel(Box(card, "Title", {820, 110}, {0, 460}), "Advertisement", 72, "#FFFFFF", true);
         KeyLabel(Box(card, "Kind", {820, 70}, {0, 370}), rewarded ? "AdRewarded" : "AdInterstitial", 44, "#9CA3AF");
-        engine::Text& count = Label(Box(card, "Countdown", {820, 90}, {0, -40}), "", 56, "#F5B400", true);
+        // Where a phone would play the advertiser's video.
+        engine::GameObject& video = Box(card, "Video", {720, 405}, {0, 60});
+        Paint(video, "#2A3350", 24, false);
+        Paint(Box(video, "Play", {160, 160}), "#FFFFFF", 0, false).sprite = "play";
+        engine::Text& count = Label(Box(card, "Countdown", {820, 90}, {0, -300}), "", 56, "#F5B400", true);
         engine::Button& close = PillButton(object, "Close", rewarded ? "AdSkip" : "Close", {600, 132}, {0, -700}, {});
         close.disabledColor = {1, 1, 1, 0.35f};
 

@@ -29,7 +29,7 @@ void PlayerRow(GameObject& row) {
     panel.placeImage = &Picture(row, "Medal", "medal_gold", {88, 88}, {-410, 0});
     panel.place = &Label(Rect(row, "Place", {100, 80}, {-410, 0}), "", 40, Theme(ColorThemeEnum::FontDescription), true);
     panel.region = &Picture(row, "Flag", "flag_default", {72, 48}, {-315, 0});
-    panel.playerName = &Label(Rect(row, "Name", {520, 80}, {-15, 0}), "", 40, Theme(ColorThemeEnum::Font), false,
+    panel.playerName = &Label(Rect(row, "Name", {480, 80}, {-15, 0}), "", 40, Theme(ColorThemeEnum::Font), false,
                               engine::TextAnchor::MiddleLeft);
     panel.playerName->wrapping = false;
     panel.score = &Label(Rect(row, "Score", {200, 80}, {360, 0}), "", 44, Theme(ColorThemeEnum::Font), true,
@@ -43,7 +43,7 @@ void RegionButton(GameObject& root) {
     object.AddComponent<engine::Button>().onClick.Add(
         [] { SceneLoader::Instance().OpenScene("Region", engine::LoadSceneMode::Additive); });
     object.AddComponent<Flag>().flagIcon = &Picture(object, "Flag", "flag_default", {96, 64}, {-420, 0});
-    engine::Text& label = LocalizedLabel(Rect(object, "RegionInfo", {700, 100}, {-20, 0}), "ChooseRegion", 40,
+    engine::Text& label = LocalizedLabel(Rect(object, "RegionInfo", {680, 100}, {10, 0}), "ChooseRegion", 40,
                                          Theme(ColorThemeEnum::Font), false, engine::TextAnchor::MiddleLeft);
     label.gameObject().AddComponent<RegionInfo>().label = &label;
     Icon(object, "Arrow", "arrow_right", 56, Theme(ColorThemeEnum::Accent), {430, 0});

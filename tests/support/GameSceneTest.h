@@ -16,6 +16,7 @@
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -36,7 +37,17 @@ protected:
         engine::Application::SetSafeArea({0, 0, 540, 960});
         engine::Application::SetPersistentDataPath(data.path.string());
         Assets::LoadSettingsAndStrings();
+        ApplyUserSettings();
         scenes::RegisterScenes();
+    }
+    // A user settings file over the shipped defaults, for this launch and every relaunch.
+    void UseSettings(std::string json) {
+        userSettings = std::move(json);
+        ApplyUserSettings();
+    }
+    void ApplyUserSettings() {
+        if (userSettings.empty()) return;
+        engine::Settings::Main() = engine::Settings::Load(Assets::Folder() / "settings.json", config.Write("settings.json", userSettings));
     }
     void TearDown() override {
         engine::CanvasSystem::SetRenderer(nullptr);
@@ -146,5 +157,7 @@ protected:
     }
 
     ScratchFolder data;
+    ScratchFolder config;
+    std::string userSettings;
     engine::AutomationDriver automation;
 };
