@@ -3,45 +3,23 @@
 // start-up with its modules.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "core/Assets.h"
-#include "engine/Application.h"
+#include "BootedGame.h"
 #include "engine/GameObject.h"
-#include "engine/Guid.h"
-#include "engine/HeadlessDriver.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/ui/CanvasSystem.h"
 #include "progression/LeaderboardController.h"
 #include "progression/LeaderboardUIController.h"
 #include "scenes/EditorData.h"
-#include "scenes/Scenes.h"
 
 namespace {
 
-engine::HeadlessDriver& Driver() {
-    static engine::HeadlessDriver driver;
-    return driver;
-}
-
-// The modules started once on a scratch data folder, then the leaderboard opened over the menu.
+// The leaderboard opened over the first scene once the modules have started.
 LeaderboardUIController& OpenLeaderboard() {
     static LeaderboardUIController* list = [] {
-        engine::Log::SetMuted(true);
-        auto folder = std::filesystem::temp_directory_path() / ("equagrid-bench-" + engine::Guid::NewGuid().ToString());
-        std::filesystem::create_directories(folder);
-        engine::Application::SetScreenSize({540, 960});
-        engine::Application::SetPersistentDataPath(folder.string());
-        Assets::LoadSettingsAndStrings();
-        scenes::RegisterScenes();
-        engine::SceneManager::LoadScene(scenes::StartupScene);
-        engine::SceneManager::ApplyPending();
-        for (int i = 0; i < 600 && !engine::SceneManager::GetSceneByName("Onboarding") && !engine::SceneManager::GetSceneByName("MainMenu"); ++i)
-            Driver().Frames(1);
+        BootOnce();
         engine::SceneManager::LoadScene("Leaderboard", engine::LoadSceneMode::Additive);
         Driver().Frames(2);
         engine::GameObject* card = engine::SceneManager::GetSceneByName("Leaderboard")->FindRoot("Canvas")->FindChild("List");

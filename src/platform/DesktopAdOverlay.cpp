@@ -9,15 +9,11 @@
 
 namespace platform {
 
-namespace {
-constexpr int kAdsSortingOrder = 1000;
-}  // namespace
-
 DesktopAdOverlay& DesktopAdOverlay::Show(Setup setup) {
     using namespace overlay;
     DesktopAdOverlay* shown = nullptr;
     bool rewarded = setup.kind == Kind::Rewarded;
-    engine::GameObject& root = Root("Advertisement", kAdsSortingOrder, [&](engine::GameObject& object) {
+    engine::GameObject& root = Root("Advertisement", kFullScreenSortingOrder, [&](engine::GameObject& object) {
         Paint(Fill(object, "Backdrop"), "#0B0F19", 0, true);
         engine::GameObject& card = Box(object, "Ad", {900, 1240}, {0, 90});
         Paint(card, "#1B2233", 24, true);

@@ -10,7 +10,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kBannerSortingOrder = 900;
 // The canvas's reference area is 1080 units across a phone 360 points wide.
 constexpr float kCanvasUnitsPerPoint = 3;
 
@@ -128,7 +127,7 @@ private:
             return;
         }
         using namespace overlay;
-        strip = &Root("Banner", kBannerSortingOrder, [this](engine::GameObject& root) {
+        strip = &Root("Banner", overlay::kBannerSortingOrder, [this](engine::GameObject& root) {
             engine::GameObject& ad = Box(root, "Strip", {size.width * kCanvasUnitsPerPoint, size.height * kCanvasUnitsPerPoint});
             auto& rect = engine::RectTransform::Of(ad);
             rect.SetAnchors({0, 1}, {0, 1});

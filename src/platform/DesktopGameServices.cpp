@@ -18,8 +18,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kOverlaySortingOrder = 1000;
-constexpr int kToastSortingOrder = 1100;
 constexpr double kToastSeconds = 2;
 // As many as the screen holds, the best first.
 constexpr size_t kScoresShown = 14;
@@ -47,7 +45,7 @@ public:
 
 void ShowSignedInToast() {
     using namespace overlay;
-    Root("GameServicesToast", kToastSortingOrder, [](engine::GameObject& root) {
+    Root("GameServicesToast", kNoteSortingOrder, [](engine::GameObject& root) {
         engine::GameObject& pill = Box(root, "Toast", {900, 120}, {0, 820});
         Paint(pill, "#1B2233", 60, false);
         KeyLabel(Fill(pill, "Label"), "SignedInGameServices", 40, "#FFFFFF", true);
@@ -173,7 +171,7 @@ void DesktopGameServices::ShowLeaderboardUI(const std::string& leaderboardId) {
     using namespace overlay;
     std::vector<GameServicesScore> scores = Scores(leaderboardId).value_or(std::vector<GameServicesScore>{});
     std::string userName = LocalUser().userName;
-    engine::GameObject& root = Root("GameServicesLeaderboard", kOverlaySortingOrder, [&](engine::GameObject& object) {
+    engine::GameObject& root = Root("GameServicesLeaderboard", kFullScreenSortingOrder, [&](engine::GameObject& object) {
         Paint(Fill(object, "Backdrop"), "#0B0F19F0", 0, true);
         auto& screen = object.AddComponent<LeaderboardScreen>();
         engine::GameObject& card = Box(object, "Card", {900, 1400}, {0, 90});

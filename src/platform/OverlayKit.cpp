@@ -21,17 +21,11 @@ engine::GameObject& Root(const std::string& name, int sortingOrder, const std::f
 }
 
 engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 position) {
-    engine::GameObject& object = parent.CreateChild(name);
-    auto& rect = engine::RectTransform::Of(object);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
+    return engine::RectTransform::CreateChild(parent, name, size, position).gameObject();
 }
 
 engine::GameObject& Fill(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject& object = parent.CreateChild(name);
-    engine::RectTransform::Of(object).Stretch();
-    return object;
+    return engine::RectTransform::CreateFilling(parent, name).gameObject();
 }
 
 engine::Image& Paint(engine::GameObject& object, const char* hex, float cornerRadius, bool catchesPointer) {

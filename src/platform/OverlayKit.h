@@ -14,6 +14,10 @@
 namespace platform::overlay {
 
 inline constexpr const char* kStringTable = "GoogleTable";
+// Over every scene: a banner under the full-screen screens, a short note over everything.
+inline constexpr int kBannerSortingOrder = 900;
+inline constexpr int kFullScreenSortingOrder = 1000;
+inline constexpr int kNoteSortingOrder = 1100;
 
 // A root object kept alive across scene loads, with a canvas drawn over every scene's.
 engine::GameObject& Root(const std::string& name, int sortingOrder, const std::function<void(engine::GameObject&)>& build);

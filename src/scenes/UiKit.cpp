@@ -15,17 +15,11 @@ engine::Color Hex(const char* hex) { return engine::Color::Hex(hex); }
 
 engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
                          engine::Vector2 position) {
-    engine::GameObject& object = parent.CreateChild(name);
-    auto& rect = engine::RectTransform::Of(object);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
+    return engine::RectTransform::CreateChild(parent, name, size, position).gameObject();
 }
 
 engine::GameObject& Fill(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject& object = parent.CreateChild(name);
-    engine::RectTransform::Of(object).Stretch();
-    return object;
+    return engine::RectTransform::CreateFilling(parent, name).gameObject();
 }
 
 engine::Image& Panel(engine::GameObject& object, engine::Color color, float cornerRadius, bool shadow) {

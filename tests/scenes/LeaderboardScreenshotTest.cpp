@@ -1,49 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/sdl/SdlFrontEnd.h"
-#include "engine/sdl/SdlImage.h"
 #include "services/AdsController.h"
-#include "support/GameSceneTest.h"
+#include "support/ScreenshotTest.h"
 
 namespace {
 
-struct ScreenSize {
-    int width, height;
-};
-
-// The leaderboard, the region screen and both ad overlays drawn by the software renderer at the
-// phone sizes the game must read well at.
-class LeaderboardScreenshotTest : public GameSceneTest, public testing::WithParamInterface<ScreenSize> {
+// The leaderboard, the region screen and both ad overlays at the phone sizes, on a fixed day.
+class LeaderboardScreenshotTest : public ScreenshotTest {
 protected:
+    LeaderboardScreenshotTest() : ScreenshotTest("leaderboard") {}
     void SetUp() override {
-        GameSceneTest::SetUp();
-        auto [w, h] = GetParam();
-        target = engine::CreateHeadlessFrontEnd(w, h);
-        ASSERT_NE(target, nullptr);
-        engine::CanvasSystem::SetRenderer(&target->GetRenderer());
-        engine::Application::SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
-        engine::Application::SetSafeArea({0, 0, static_cast<float>(w), static_cast<float>(h)});
+        ScreenshotTest::SetUp();
         UseSettings(R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00"}})");
     }
-    engine::PixelImage Shot(const std::string& what) {
-        auto [w, h] = GetParam();
-        std::string file = engine::Format("{0}/equagrid-leaderboard-{1}-{2}x{3}.png", testing::TempDir(), what, w, h);
-        std::string error;
-        EXPECT_TRUE(automation.Screenshot(file, error)) << error;
-        engine::PixelImage image;
-        EXPECT_TRUE(engine::LoadImageFile(file, image));
-        return image;
-    }
-    // The colour at a point of the 1080 x 1920 reference area.
-    static engine::Color At(const engine::PixelImage& image, float x, float y) {
-        float scale = static_cast<float>(image.width) / 1080;
-        const std::uint8_t* p = image.At(static_cast<int>(x * scale), static_cast<int>(y * scale));
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-    }
-    std::unique_ptr<engine::FrontEnd> target;
 };
 
 TEST_P(LeaderboardScreenshotTest, BothTabsTheRegionScreenAndBothAds) {
@@ -82,9 +53,6 @@ TEST_P(LeaderboardScreenshotTest, BothTabsTheRegionScreenAndBothAds) {
     Shot("rewarded");
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, LeaderboardScreenshotTest, testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),
-                         [](const testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, LeaderboardScreenshotTest, kPhoneSizes, PhoneSizeName);
 
 }  // namespace
