@@ -49,13 +49,14 @@ DesktopAdOverlay& DesktopAdOverlay::Show(Setup setup) {
 bool DesktopAdOverlay::CanClose() const { return setup.kind == Kind::Rewarded || countdownEnded; }
 
 void DesktopAdOverlay::Close() {
-    if (!CanClose() || gameObject().isDestroying() || !gameObject().activeSelf()) return;
+    if (!CanClose() || !gameObject().activeSelf()) return;
     std::function<void()> onClosed = setup.onClosed;
     Dismiss();
     if (onClosed) onClosed();
 }
 
 void DesktopAdOverlay::Dismiss() {
+    if (gameObject().isDestroying()) return;
     gameObject().SetActive(false);
     engine::GameObject::Destroy(&gameObject());
 }
