@@ -92,8 +92,6 @@ int RunWindow(const CommandLine& options) {
         return 1;
     }
     UseFrontEnd(*window);
-    std::unique_ptr<engine::AudioDevice> audio = engine::OpenAudioDevice();
-    engine::Audio::SetDevice(audio.get());
     engine::Engine& engine = engine::Engine::Get();
     std::vector<engine::InputEvent> events;
     engine::Stopwatch clock;
@@ -132,7 +130,6 @@ int RunWindow(const CommandLine& options) {
         if (lastFrame) break;
         window->WaitForNextFrame(engine::Application::targetFrameRate());
     }
-    engine::Audio::SetDevice(nullptr);
     return code;
 }
 
@@ -160,6 +157,9 @@ int main(int argc, char** argv) {
 
     bool windowed = !options.headless && !options.automation && (options.screenshot.empty() || options.window);
     engine::Application::SetHeadless(!windowed);
+    // Open before the first scene, so that its sounds play from its first frame.
+    std::unique_ptr<engine::AudioDevice> audio = windowed ? engine::OpenAudioDevice() : nullptr;
+    engine::Audio::SetDevice(audio.get());
     scenes::RegisterScenes();
     engine::SceneManager::LoadScene(scenes::StartupScene);
     engine::SceneManager::ApplyPending();
@@ -175,6 +175,7 @@ int main(int argc, char** argv) {
         code = RunHeadless(options);
     engine::Engine::Get().SendApplicationQuit();
     engine::Engine::Get().Reset();  // every scene torn down through its hooks while the systems still stand
+    engine::Audio::SetDevice(nullptr);
     engine::CanvasSystem::SetRenderer(nullptr);
     engine::Log::Flush();
     return code;
