@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr int kHeadlessWidth = 540;
-constexpr int kHeadlessHeight = 960;
-
 // The front end's screen becomes the one the canvas draws on and reads the pointer in.
 void UseFrontEnd(engine::FrontEnd& frontEnd) {
     // Every frame is drawn, cleared at least, even before a scene has a canvas.
@@ -56,7 +53,7 @@ int RunHeadless(const CommandLine& options) {
 }
 
 int RunAutomation(const CommandLine& options) {
-    std::unique_ptr<engine::FrontEnd> target = engine::CreateHeadlessFrontEnd(kHeadlessWidth, kHeadlessHeight);
+    std::unique_ptr<engine::FrontEnd> target = engine::CreateHeadlessFrontEnd(options.width, options.height);
     if (target)
         UseFrontEnd(*target);
     else
@@ -73,7 +70,7 @@ bool SaveScreenshot(engine::FrontEnd& frontEnd, const std::string& file) {
 }
 
 int RunHeadlessScreenshot(const CommandLine& options) {
-    std::unique_ptr<engine::FrontEnd> target = engine::CreateHeadlessFrontEnd(kHeadlessWidth, kHeadlessHeight);
+    std::unique_ptr<engine::FrontEnd> target = engine::CreateHeadlessFrontEnd(options.width, options.height);
     if (!target) {
         std::fprintf(stderr, "equagrid: no software renderer to draw the screenshot with\n");
         return 1;
