@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DateTime.h"
+
 namespace engine {
 
 // A settings file that cannot be read, is not a JSON object, or holds a value of the wrong type.
@@ -43,11 +45,14 @@ public:
     int GetInt(std::string_view key) const;
     float GetFloat(std::string_view key) const;
     bool GetBool(std::string_view key) const;
+    // An ISO 8601 date-time text.
+    DateTime GetDateTime(std::string_view key) const;
 
 private:
     const nlohmann::ordered_json* Lookup(std::string_view key) const;
     const nlohmann::ordered_json& Find(std::string_view key) const;
     [[noreturn]] void WrongType(std::string_view key, const nlohmann::ordered_json& value, std::string_view wanted) const;
+    [[noreturn]] void Refuse(std::string_view key, std::string_view wanted, std::string_view found) const;
     void Override(nlohmann::ordered_json& target, const nlohmann::ordered_json& source, const std::string& prefix,
                   const std::string& sourceFile);
 
