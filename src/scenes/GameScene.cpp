@@ -99,8 +99,8 @@ void TileTemplate(GameObject& placeholder) {
     auto& face = tile.AddComponent<CellController>();
     face.cellImage = &Panel(tile, Theme(ColorThemeEnum::Accent), 16, true);
     face.label = &CellLabel(tile);
-    auto& interaction = tile.AddComponent<CellInteraction>();
-    interaction.offset = {0, 90};
+    // With a mouse the lifted tile sits under the pointer, so the drop lands where the pointer is.
+    tile.AddComponent<CellInteraction>().offset = {0, 0};
     auto& collider = tile.AddComponent<engine::BoxCollider2D>();
     // The tile's point, not its face: resting on a spot it overlaps no neighbour.
     collider.size = {kTileSide * 0.4f, kTileSide * 0.4f};

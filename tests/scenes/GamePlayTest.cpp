@@ -51,6 +51,7 @@ TEST_F(GamePlayTest, ADailyWinLeavesTheSavedCasualGameToContinue) {
     EXPECT_FALSE(saved->isGameEnded);
 }
 
+// The lifted tile sits under the pointer, so the driver's drag from a tile to a spot lands there.
 TEST_F(GamePlayTest, AWholeGameIsWonByDrags) {
     Boot();
     StartFromMenu("Hard");
