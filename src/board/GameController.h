@@ -152,6 +152,8 @@ private:
     // The board of a kept record (a continue or the developer replay), its placements replayed or not.
     void PlayRecord(std::shared_ptr<PlayerData::CurrentGame> record, bool replayPlacements);
     void RaiseStartEvents();
+    // Save after a tile was put on or taken off a spot and the board has handled it.
+    void SaveMove();
     void GuardFailedGenerations(bool daily);
     HiddenCell* FindTile(const std::string& guid) const;
     HiddenCell* TileOnSpot(engine::Vector2 pos) const;
@@ -167,6 +169,7 @@ private:
 
     std::unique_ptr<BoardGenerator> generator_;
     std::unique_ptr<OperatorTable> operatorTable_;
-    // Set from a continue's start until its saved placements are replayed.
+    // Set from a continue's start until its saved placements are replayed: until then the board
+    // holds only part of the saved game.
     bool isLoadPending_ = false;
 };

@@ -60,11 +60,12 @@ void GameController::OnSetNumber(engine::Vector2 pos, const std::string& _GUID, 
 
     if (IsEndless(CurrentGameType())) {
         if (CheckAllGuessNumbersPlacedOnly()) RaiseToggleButton(true);
-        return;
+    } else {
+        if (CurrentDifficulty() != Difficulty::Insane) UpdateColors();
+        if (IsGuessNumbersRightTest())
+            EventBusSystem::EventBus::RaiseEvent<IWinHandler>([](IWinHandler& h) { h.OnWin(EndScreenType::Default); });
     }
-    if (CurrentDifficulty() != Difficulty::Insane) UpdateColors();
-    if (IsGuessNumbersRightTest())
-        EventBusSystem::EventBus::RaiseEvent<IWinHandler>([](IWinHandler& h) { h.OnWin(EndScreenType::Default); });
+    SaveMove();
 }
 
 void GameController::OnRemoveNumber(engine::Vector2 pos, const std::string& _GUID) {
@@ -81,6 +82,7 @@ void GameController::OnRemoveNumber(engine::Vector2 pos, const std::string& _GUI
     } else if (gameType != GameType::Quiz && CurrentDifficulty() != Difficulty::Insane) {
         UpdateColors();
     }
+    SaveMove();
 }
 
 void GameController::UpdateColors() {

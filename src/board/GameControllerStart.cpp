@@ -249,7 +249,6 @@ engine::Task GameController::DelayLoad() {
 }
 
 void GameController::Load() {
-    isLoadPending_ = false;
     const std::vector<PlayerData::PlacedCells> placements = Live().placedCells;
     for (const PlayerData::PlacedCells& p : placements) {
         auto tile = std::find_if(hiddenCells.begin(), hiddenCells.end(),
@@ -266,6 +265,7 @@ void GameController::Load() {
         }
         ReplayPlacement(*spot, **tile);
     }
+    isLoadPending_ = false;
 }
 
 void GameController::ReplayPlacement(Cell& spot, HiddenCell& tile) {
@@ -295,6 +295,12 @@ void GameController::Save() {
     live.difficulty = CurrentDifficulty();
     (IsEndless(gameType) ? Data().currentEndlessGame : Data().currentGame) = state.currentGameSettings;
     DataStorage::Instance().SaveData();
+}
+
+// A game killed in the middle keeps every move made so far; the replay of a continue only restores
+// what the file already holds.
+void GameController::SaveMove() {
+    if (!isLoadPending_) Save();
 }
 
 void GameController::OnApplicationPause(bool) { Save(); }
