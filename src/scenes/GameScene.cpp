@@ -208,7 +208,8 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
     IconButton(card, "NextLayout", "arrow_right", {150, -260}, [&game] { game.ChangeMap(true); });
     paused.SetActive(false);
 
-    GameObject& prompt = Dialog(root, "RestartPrompt", {760, 440});
+    // Opening the prompt pauses the game, which shows the pause card: the prompt hides it.
+    GameObject& prompt = CoveringDialog(root, "RestartPrompt", {760, 440});
     GameObject& promptLayer = *prompt.parent();
     LocalizedLabel(Rect(prompt, "Title", {700, 160}, {0, 110}), "RestartQuestion", 44,
           Theme(ColorThemeEnum::Font), true)
@@ -230,11 +231,8 @@ void BuildSolvedPanel(engine::Scene& scene, GameTimerController& timer) {
     GameObject& root = scene.CreateRoot("Result");
     root.AddComponent<engine::Canvas>().sortingOrder = 20;
     auto& solved = root.AddComponent<SolvedPanel>();
-    GameObject& card = Dialog(root, "Solved", {760, 520});
-    // The win also pauses the game: the result covers the pause panel under it.
-    engine::Color cover = Theme(ColorThemeEnum::Background);
-    cover.a = 0.96f;
-    card.parent()->GetComponent<engine::Image>()->color = cover;
+    // The win also pauses the game: the result hides the pause card under it.
+    GameObject& card = CoveringDialog(root, "Solved", {760, 520});
     LocalizedLabel(Rect(card, "Title", {700, 100}, {0, 160}), "Solved", 72, Hex("#30A46C"), true);
     solved.timeText = &Label(Rect(card, "Time", {700, 80}, {0, 50}), "00:00", 56, Theme(ColorThemeEnum::Font), true);
     SolvedPanel* panel = &solved;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,18 @@ protected:
         const std::uint8_t* p = image.At(static_cast<int>(x * scale), static_cast<int>(y * scale));
         return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
     }
+    // The pixels of a rectangle of the reference area, corners included, whose colour is not `colour`.
+    static int PixelsOtherThan(const engine::PixelImage& image, engine::Rect area, engine::Color colour) {
+        int others = 0;
+        for (float y = area.y; y <= area.y + area.height; y += 1)
+            for (float x = area.x; x <= area.x + area.width; x += 1) {
+                engine::Color c = At(image, x, y);
+                bool same = std::abs(c.r - colour.r) < 0.01f && std::abs(c.g - colour.g) < 0.01f &&
+                            std::abs(c.b - colour.b) < 0.01f;
+                others += !same;
+            }
+        return others;
+    }
     std::unique_ptr<engine::FrontEnd> target;
 };
 
@@ -69,8 +82,33 @@ TEST_P(GameScreenshotTest, TheLargestBoardWithARightAndAWrongTile) {
     automation.Seconds(0.6);
     ASSERT_TRUE(Solved());
     engine::PixelImage solved = Shot("solved");
-    // The solved card is white over the dimmed board.
+    // The solved card is white on the plain cover that hides the board.
     EXPECT_GT(At(solved, 540, 960).g, 0.95f);
+}
+
+// A dialog opened while the game is paused hides the pause card: the restart prompt (whose opening
+// pauses the game) and the solved card (the win pauses it too).
+TEST_P(GameScreenshotTest, TheRestartPromptAndTheSolvedCardHideThePauseCard) {
+    Boot();
+    StartFromMenu("Easy");
+    // A band of the pause card, with its title, above the smaller cards and their shadows.
+    const engine::Rect pauseCardTop{165, 585, 750, 65};
+    const engine::Color background = engine::Color::Hex("#F4F6FB");
+    Tap("Game/Canvas/SafeArea/TopBar/Restart");
+    ASSERT_TRUE(automation.Find("Game/Overlay/Paused")->activeInHierarchy());
+    EXPECT_EQ(PixelsOtherThan(Shot("restart"), pauseCardTop, background), 0);
+    Tap("Game/Overlay/RestartPrompt/Card/No");
+    EXPECT_FALSE(automation.Find("Game/Overlay/Paused")->activeInHierarchy());
+    EXPECT_FALSE(Game()->gameTimerController->isPaused);
+
+    for (engine::Vector2 spot : HiddenSpots()) {
+        Tap(SpotPath(spot));
+        Tap(TilePath(*RightTileFor(spot)));
+    }
+    automation.Seconds(0.6);
+    ASSERT_TRUE(Solved());
+    ASSERT_TRUE(automation.Find("Game/Overlay/Paused")->activeInHierarchy());
+    EXPECT_EQ(PixelsOtherThan(Shot("solved-over-pause"), pauseCardTop, background), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, GameScreenshotTest, testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),
