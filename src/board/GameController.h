@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 
 class CellController;
+class CellInteraction;
 class GameTimerController;
 struct HiddenCell;
 
@@ -160,6 +161,10 @@ private:
     static Difficulty CurrentDifficulty();
     static void SendHintMetric(GameType gameType);
     static bool IsEndless(GameType gameType);
+    // The input component of a tile, or null when its object is gone.
+    static CellInteraction* InteractionOf(const HiddenCell& tile);
+    // False for a tile flying back to the tray, which ignores presses.
+    static bool CanMove(const HiddenCell& tile);
     // Selects a spot unless it is selected, then places the tile on it by the tap path, silently.
     static void ReplayPlacement(Cell& spot, HiddenCell& tile);
 
