@@ -72,6 +72,8 @@ public:
     Template tileTemplate;
     engine::Handle<engine::Canvas> mainCanvas;
     engine::Handle<engine::GameObject> generationPanel;
+    // Shown over the generation overlay when every layout has failed to fill; it leads to the menu.
+    engine::Handle<engine::GameObject> generationFailedPanel;
     std::vector<std::unique_ptr<HiddenCell>> hiddenCells;
     SimpleSound cellPlacedSound, swapSound;
     bool isDebugMode = false;
@@ -156,6 +158,7 @@ private:
     // Save after a tile was put on or taken off a spot and the board has handled it.
     void SaveMove();
     void GuardFailedGenerations(bool daily);
+    void GiveUpGeneration();
     HiddenCell* FindTile(const std::string& guid) const;
     HiddenCell* TileOnSpot(engine::Vector2 pos) const;
     static Difficulty CurrentDifficulty();

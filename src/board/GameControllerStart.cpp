@@ -173,9 +173,11 @@ void GameController::RaiseStartEvents() {
 }
 
 // Without a bound a layout that never fills, or a continued run reloaded unchanged, would restart
-// for ever: past it a start takes a fresh seed, and one more failure moves on to the next layout.
+// for ever: past it a start takes a fresh seed, and one more failure moves on to a layout that has
+// not failed yet in this row, so that every layout is tried before the start gives up.
 void GameController::GuardFailedGenerations(bool daily) {
-    int failures = State().failedGenerationsInRow;
+    GameStateController& state = State();
+    int failures = state.failedGenerationsInRow;
     if (failures < failedGenerationBound || puzzleData.puzzles.empty()) return;
     PlayerData::CurrentGame& live = Live();
     int seed = FreshSeed();
@@ -183,8 +185,10 @@ void GameController::GuardFailedGenerations(bool daily) {
     // Placements of the board that could not be built mean nothing on the new one.
     live.placedCells.clear();
     engine::Random::InitState(seed);
+    const int layoutCount = static_cast<int>(puzzleData.puzzles.size());
     if (failures > failedGenerationBound)
-        currentMapIndex = (currentMapIndex + 1) % static_cast<int>(puzzleData.puzzles.size());
+        for (int step = 0; step < layoutCount && state.layoutsFailedInRow.contains(currentMapIndex); ++step)
+            currentMapIndex = (currentMapIndex + 1) % layoutCount;
     engine::Debug::LogWarning(engine::Format("[Start Game] {0} board generations failed in a row: fresh seed {1} on layout {2}",
                                              failures, seed, currentMapIndex));
 }

@@ -186,6 +186,14 @@ void BuildGenerationPanel(GameObject& root, GameController& game) {
     game.labelRulesError = &LocalizedLabel(rules, "RulesError", 32, Hex("#E5484D"));
     rules.SetActive(false);
     game.generationPanel = &panel;
+
+    GameObject& failed = Dialog(panel, "Failed", {760, 440});
+    LocalizedLabel(Rect(failed, "Message", {700, 160}, {0, 80}), "BoardsFailed", 44, Theme(ColorThemeEnum::Font), true)
+        .wrapping = true;
+    TextButton(failed, "Menu", "Menu", {600, 132}, {0, -110}, true,
+               [] { SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single); });
+    failed.parent()->SetActive(false);
+    game.generationFailedPanel = failed.parent();
 }
 
 void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& restart) {

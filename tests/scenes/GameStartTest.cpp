@@ -250,6 +250,12 @@ PuzzleData SoundThenBroken() {
     return PuzzleData{{data.puzzles[0], broken}};
 }
 
+// Layouts of which none ever fills.
+PuzzleData AllBroken() {
+    PuzzleData data = SoundThenBroken();
+    return PuzzleData{{data.puzzles[1], data.puzzles[1], data.puzzles[1]}};
+}
+
 struct FailingCase {
     GameType gameType;
     std::function<void(PlayerData&, GameStateController&)> prepare;
@@ -288,6 +294,30 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{GameType::NewEndless, [](PlayerData&, GameStateController& s) { s.savedMapIndex = CurrentMapSettings{1}; }},
         FailingCase{GameType::Endless,
                     [](PlayerData& d, GameStateController&) { d.currentEndlessGame = SavedGame(1, Difficulty::Normal); }}));
+
+TEST_F(GameStartTest, WhenEveryLayoutFailsInARowTheStartGivesUpOnScreenAndLeavesForTheMenu) {
+    engine::SceneManager::RegisterScene("Game", [](engine::Scene& scene) {
+        scenes::BuildGameScene(scene);
+        scene.FindRoot("Canvas")->FindChild("GameController")->GetComponent<GameController>()->puzzleData = AllBroken();
+    });
+    Boot();
+    StartScene(GameType::NewGame);
+    auto failedShown = [this] {
+        engine::GameObject* failed = automation.Find("Game/Canvas/Generation/Failed");
+        return failed && failed->activeInHierarchy();
+    };
+    for (int frame = 0; frame < 300 && !failedShown(); ++frame) automation.Frames(1);
+    ASSERT_TRUE(failedShown()) << "the start still regenerates";
+    EXPECT_TRUE(LoggedStartingWith("[Start Game] No layout could be filled in "));
+    EXPECT_EQ(State().failedGenerationsInRow, 0);
+    size_t starts = logs.size();
+    automation.Frames(60);
+    for (size_t i = starts; i < logs.size(); ++i) EXPECT_NE(logs[i].message.rfind("[Start Game]", 0), 0u) << logs[i].message;
+    Tap("Game/Canvas/Generation/Failed/Card/Menu");
+    automation.Frames(2);
+    EXPECT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr);
+}
 
 TEST_F(GameStartTest, ANewGameWhoseGenerationFailsIsNotCounted) {
     engine::SceneManager::RegisterScene("Game", [](engine::Scene& scene) {
