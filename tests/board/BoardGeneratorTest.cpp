@@ -534,7 +534,7 @@ TEST(BoardGenerator, AFillStillInvalidAfterTheLastRefillFailsTheGenerationOutsid
     EXPECT_EQ(log.CountExactly("Repeat!"), BoardGenerator::repeatCountLimit);
     EXPECT_EQ(log.CountStartingWith("Board generation error!", engine::LogType::Error), 1);
 
-    // The debug mode shows the unsolvable fill as the original game did.
+    // The debug mode keeps the unsolvable fill on screen, to be looked at.
     auto [debug, debugGenerated] = GenerateDense(seed, 0, true);
     EXPECT_TRUE(debugGenerated);
     EXPECT_FALSE(debug.CheckEquations());
