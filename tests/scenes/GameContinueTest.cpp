@@ -22,6 +22,12 @@ protected:
         return placed;
     }
     int Clock() { return Game()->gameTimerController->time; }
+    // The look of each tile's face, by creation order.
+    std::map<int, engine::Color> Faces() {
+        std::map<int, engine::Color> faces;
+        for (auto& tile : Game()->hiddenCells) faces[tile->creationOrder] = tile->cellController->cellImage->color;
+        return faces;
+    }
 };
 
 TEST_F(GameContinueTest, AContinueAfterQuitRebuildsTheSameBoardPlacementsAndClock) {
@@ -30,6 +36,7 @@ TEST_F(GameContinueTest, AContinueAfterQuitRebuildsTheSameBoardPlacementsAndCloc
     std::vector<engine::Vector2> spots = HiddenSpots();
     ASSERT_GE(spots.size(), 3u);
     // One right tile, and one tile of another number on the next spot.
+    int right = RightTileFor(spots[0])->creationOrder;
     Tap(SpotPath(spots[0]));
     Tap(TilePath(*RightTileFor(spots[0])));
     HiddenCell* other = nullptr;
@@ -41,6 +48,7 @@ TEST_F(GameContinueTest, AContinueAfterQuitRebuildsTheSameBoardPlacementsAndCloc
     automation.Seconds(3.2);
     auto board = Board();
     auto placements = Placements();
+    auto faces = Faces();
     int clock = Clock();
     ASSERT_EQ(placements.size(), 2u);
     ASSERT_GE(clock, 3);
@@ -62,8 +70,10 @@ TEST_F(GameContinueTest, AContinueAfterQuitRebuildsTheSameBoardPlacementsAndCloc
     EXPECT_LE(Clock(), clock + 1);
     EXPECT_EQ(Data().allStatistics[Difficulty::Normal].gamesStarted, 1) << "a continued game is not counted";
     automation.Seconds(0.5);
-    // The wrong tile shows wrong once its equation is complete only; the right one is plain.
-    EXPECT_TRUE(Logged("Position: " + BoardPositionText(spots[0]) + " with number: " + Game()->FindCell(spots[0])->text));
+    // The replayed tiles are judged as the placed ones were: the right one plain, the wrong one
+    // wrong if an equation through it is complete.
+    EXPECT_EQ(Faces(), faces);
+    EXPECT_EQ(faces[right], GameStateController::cellPerState.Find(Cell::State::GuessNumber)->color);
 }
 
 TEST_F(GameContinueTest, APauseBeforeTheSavedTilesFlyInKeepsThemInTheSave) {
