@@ -111,6 +111,58 @@ TEST_P(GameScreenshotTest, TheRestartPromptAndTheSolvedCardHideThePauseCard) {
     EXPECT_EQ(PixelsOtherThan(Shot("solved-over-pause"), pauseCardTop, background), 0);
 }
 
+// The highlight of a spot is a ring just outside its cell: it shows round the selected spot, and
+// round the spot a held tile would drop on.
+TEST_P(GameScreenshotTest, TheSelectionRingAndTheDropTargetShowRoundTheirSpot) {
+    GTEST_SKIP() << "Image::Draw draws no outline round a fully transparent fill yet, and the ring is "
+                    "one; drop this skip with that fix";
+    Boot();
+    // The smallest layout: its cells are wider than a held tile, which leaves the ring in sight.
+    State().savedMapIndex = CurrentMapSettings{0};
+    StartFromMenu("Easy");
+    std::vector<engine::Vector2> spots = HiddenSpots();
+    ASSERT_GE(spots.size(), 2u);
+    const engine::Color accent = engine::Color::Hex("#3D7BFD");
+    // The middles of the ring's top and left sides, 4 units outside the cell: the neighbours
+    // below and right of a spot are drawn after it and may cover the other two.
+    auto ringShown = [this, &accent](const engine::PixelImage& image, engine::Vector2 spot) {
+        engine::Rect cell = engine::AutomationDriver::ScreenRect(*automation.Find(SpotPath(spot)));
+        float toReference = 1080.0f / static_cast<float>(GetParam().width);
+        engine::Vector2 centre = cell.Center() * toReference;
+        float top = cell.y * toReference - 4, left = cell.x * toReference - 4;
+        int shown = 0;
+        for (engine::Color c : {At(image, centre.x, top), At(image, left, centre.y)})
+            shown += std::abs(c.r - accent.r) < 0.05f && std::abs(c.g - accent.g) < 0.05f && std::abs(c.b - accent.b) < 0.05f;
+        return shown == 2;
+    };
+    ASSERT_FALSE(ringShown(Shot("unselected"), spots[0]));
+
+    Tap(SpotPath(spots[0]));
+    ASSERT_TRUE(Game()->FindCell(spots[0])->cellController->IsSelectionShown());
+    EXPECT_TRUE(ringShown(Shot("selected"), spots[0])) << "no ring round the selected spot";
+
+    // A tile held midway over the other spot: pressed with no spot selected (else the press
+    // would place it), dragged there, not released.
+    Tap(SpotPath(spots[0]));
+    HiddenCell& tile = *Game()->hiddenCells.front();
+    engine::Vector2 from = engine::AutomationDriver::ScreenRect(*tile.cellSlot).Center();
+    engine::Vector2 to = engine::AutomationDriver::ScreenRect(*automation.Find(SpotPath(spots[1]))).Center();
+    engine::EventSystem::PointerMove(from);
+    engine::EventSystem::PointerDown(from);
+    automation.Frames(1);
+    for (int i = 1; i <= 6; ++i) {
+        engine::EventSystem::PointerMove(from + (to - from) * (static_cast<float>(i) / 6));
+        automation.Frames(1);
+    }
+    automation.Seconds(0.2);
+    ASSERT_TRUE(Game()->FindCell(spots[1])->cellController->IsSelectionShown()) << "no drop target";
+    engine::PixelImage held = Shot("held");
+    EXPECT_FALSE(ringShown(held, spots[0]));
+    EXPECT_TRUE(ringShown(held, spots[1])) << "no ring round the drop target";
+    engine::EventSystem::PointerUp(to);
+    automation.Frames(1);
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, GameScreenshotTest, testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),
                          [](const testing::TestParamInfo<ScreenSize>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
