@@ -28,6 +28,10 @@ TEST_F(GamePlayTest, AWholeGameIsWonByTaps) {
     EXPECT_TRUE(State().currentGameSettings->isGameEnded);
     for (engine::Vector2 spot : HiddenSpots())
         EXPECT_EQ(game.FindCell(spot)->cellController->currentCellState, Cell::State::GuessNumber);
+    // An answered spot takes no selection any more.
+    CellController& first = *game.FindCell(HiddenSpots().front())->cellController;
+    first.OnPointerDown();
+    EXPECT_FALSE(first.IsSelectionShown());
 }
 
 TEST_F(GamePlayTest, ADailyWinLeavesTheSavedCasualGameToContinue) {
