@@ -3,6 +3,9 @@
 #include <charconv>
 
 namespace {
+// A canvas of 8192 x 8192 pixels already takes 256 MB.
+constexpr int kMaxCanvasSide = 8192;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     if constexpr (std::is_floating_point_v<T>) {
@@ -25,8 +28,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                c.error = a + " needs " + what;
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                c.error = a + " needs " + what + (i + 1 < args.size() ? ", not an empty text" : "");
                 return nullptr;
             }
             return &args[++i];
@@ -55,10 +58,20 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--step") {
             const std::string* v = value("seconds per frame");
             if (!v) return c;
-            if (!ParseNumber(*v, c.step) || c.step <= 0 || c.step > 1) {
+            if (!ParseNumber(*v, c.step) || !(c.step > 0 && c.step <= 1)) {
                 c.error = "--step needs seconds per frame between 0 and 1, not '" + *v + "'";
                 return c;
             }
+        } else if (a == "--size") {
+            const std::string* v = value("a canvas size WIDTHxHEIGHT");
+            if (!v) return c;
+            size_t x = v->find('x');
+            if (x == std::string::npos || !ParseNumber(v->substr(0, x), c.width) || !ParseNumber(v->substr(x + 1), c.height) ||
+                c.width < 1 || c.height < 1 || c.width > kMaxCanvasSide || c.height > kMaxCanvasSide) {
+                c.error = "--size needs WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxCanvasSide) + ", not '" + *v + "'";
+                return c;
+            }
+            c.sizeGiven = true;
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return c;
@@ -75,6 +88,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (c.automation && (c.window || !c.screenshot.empty())) c.error = "--automation takes its screenshots by command; it cannot be combined with --window or --screenshot";
     if (c.window && c.headless) c.error = "--window and --headless exclude each other";
     if (c.frames && *c.frames == 0 && !c.screenshot.empty()) c.error = "--screenshot needs at least one frame";
+    if (c.sizeGiven && !c.automation && (c.screenshot.empty() || c.window))
+        c.error = "--size sets the headless canvas of --screenshot and --automation only";
     return c;
 }
 
@@ -88,9 +103,12 @@ const char* CommandLine::Usage() {
            "  --step SECONDS     the fixed delta of a headless frame (default 1/60)\n"
            "  --automation       headless; read commands on stdin, one JSON answer a line:\n"
            "                     frames N, seconds S, tree, tap PATH, drag PATH PATH,\n"
-           "                     key back, screenshot FILE, quit\n"
+           "                     press PATH, move PATH, release, key back,\n"
+           "                     screenshot FILE, quit\n"
            "  --screenshot FILE  save frame N (--frames, default 1) as a PNG and exit;\n"
            "                     drawn headless in software unless --window is given\n"
+           "  --size WxH         the headless canvas of --screenshot and --automation in\n"
+           "                     pixels (default 540x960)\n"
            "  --window           open the window even with --screenshot\n"
            "  --data-dir DIR     keep the player's files in DIR instead of the XDG data folder\n"
            "  --assets DIR       read the game's data, strings and sounds from DIR\n";

@@ -15,6 +15,10 @@ struct CommandLine {
     bool window = false;
     std::optional<int> frames;
     double step = 1.0 / 60.0;
+    // The headless canvas of --screenshot and --automation, in pixels.
+    int width = 540;
+    int height = 960;
+    bool sizeGiven = false;
     std::string dataDir;
     // Empty: beside the executable, else the source tree's.
     std::string assetsDir;

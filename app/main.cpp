@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr int kHeadlessWidth = 540;
-constexpr int kHeadlessHeight = 960;
-
 // The front end's screen becomes the one the canvas draws on and reads the pointer in.
 void UseFrontEnd(engine::FrontEnd& frontEnd) {
     // Every frame is drawn, cleared at least, even before a scene has a canvas.
@@ -56,7 +53,7 @@ int RunHeadless(const CommandLine& options) {
 }
 
 int RunAutomation(const CommandLine& options) {
-    std::unique_ptr<engine::FrontEnd> target = engine::CreateHeadlessFrontEnd(kHeadlessWidth, kHeadlessHeight);
+    std::unique_ptr<engine::FrontEnd> target = engine::CreateHeadlessFrontEnd(options.width, options.height);
     if (target)
         UseFrontEnd(*target);
     else
@@ -73,7 +70,7 @@ bool SaveScreenshot(engine::FrontEnd& frontEnd, const std::string& file) {
 }
 
 int RunHeadlessScreenshot(const CommandLine& options) {
-    std::unique_ptr<engine::FrontEnd> target = engine::CreateHeadlessFrontEnd(kHeadlessWidth, kHeadlessHeight);
+    std::unique_ptr<engine::FrontEnd> target = engine::CreateHeadlessFrontEnd(options.width, options.height);
     if (!target) {
         std::fprintf(stderr, "equagrid: no software renderer to draw the screenshot with\n");
         return 1;
@@ -92,8 +89,6 @@ int RunWindow(const CommandLine& options) {
         return 1;
     }
     UseFrontEnd(*window);
-    std::unique_ptr<engine::AudioDevice> audio = engine::OpenAudioDevice();
-    engine::Audio::SetDevice(audio.get());
     engine::Engine& engine = engine::Engine::Get();
     std::vector<engine::InputEvent> events;
     engine::Stopwatch clock;
@@ -132,7 +127,6 @@ int RunWindow(const CommandLine& options) {
         if (lastFrame) break;
         window->WaitForNextFrame(engine::Application::targetFrameRate());
     }
-    engine::Audio::SetDevice(nullptr);
     return code;
 }
 
@@ -160,6 +154,9 @@ int main(int argc, char** argv) {
 
     bool windowed = !options.headless && !options.automation && (options.screenshot.empty() || options.window);
     engine::Application::SetHeadless(!windowed);
+    // Open before the first scene, so that its sounds play from its first frame.
+    std::unique_ptr<engine::AudioDevice> audio = windowed ? engine::OpenAudioDevice() : nullptr;
+    engine::Audio::SetDevice(audio.get());
     scenes::RegisterScenes();
     engine::SceneManager::LoadScene(scenes::StartupScene);
     engine::SceneManager::ApplyPending();
@@ -175,6 +172,7 @@ int main(int argc, char** argv) {
         code = RunHeadless(options);
     engine::Engine::Get().SendApplicationQuit();
     engine::Engine::Get().Reset();  // every scene torn down through its hooks while the systems still stand
+    engine::Audio::SetDevice(nullptr);
     engine::CanvasSystem::SetRenderer(nullptr);
     engine::Log::Flush();
     return code;

@@ -9,11 +9,15 @@ namespace {
 
 const char* kAssets = EQUAGRID_SOURCE_DIR "/assets";
 
+const PuzzleData& Layouts() {
+    static const PuzzleData all = PuzzleData::Load(kAssets);
+    return all;
+}
+
 void GenerateLayout(benchmark::State& state) {
     engine::Log::SetMuted(true);
-    static const PuzzleData all = PuzzleData::Load(kAssets);
     static const OperatorTable operators = OperatorTable::Load(kAssets);
-    PuzzleData one{{all.puzzles.at(state.range(0))}};
+    PuzzleData one{{Layouts().puzzles.at(state.range(0))}};
     int seed = 0;
     for (auto _ : state) {
         BoardGenerator board(one, operators, DifficultySettings{Difficulty::Normal, 40, 0}, 0);
@@ -22,7 +26,12 @@ void GenerateLayout(benchmark::State& state) {
     }
 }
 
-BENCHMARK(GenerateLayout)->DenseRange(0, 13)->Unit(benchmark::kMicrosecond);
+// One run per shipped layout, however many the data holds.
+BENCHMARK(GenerateLayout)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        b->DenseRange(0, static_cast<int>(Layouts().puzzles.size()) - 1);
+    })
+    ->Unit(benchmark::kMicrosecond);
 
 void FillQuizEquation(benchmark::State& state) {
     engine::Log::SetMuted(true);

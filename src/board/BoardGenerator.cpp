@@ -400,9 +400,12 @@ int BoardGenerator::ToHideCount(int numberCells, int percentToHide) {
 void BoardGenerator::HidePercentage() {
     std::vector<std::pair<int32_t, Cell*>> numbers;
     engine::RandomGenerator shuffle(randomSeed);
-    for (Cell& cell : spawnedCells_)
+    // The caps and the second pass count the spots already hidden: a new hiding starts from none.
+    for (Cell& cell : spawnedCells_) {
+        cell.isMarkedAsHiddenSpot = false;
         if (static_cast<int>(cell.position.x) % 2 == 0 && static_cast<int>(cell.position.y) % 2 == 0)
             numbers.emplace_back(0, &cell);
+    }
     for (auto& entry : numbers) entry.first = shuffle.Next();
     std::stable_sort(numbers.begin(), numbers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 

@@ -86,6 +86,8 @@ void CellInteraction::SwapNumbers(bool isSilent) {
 
 void CellInteraction::OnDrag(engine::PointerEventData* eventData) {
     if (!isCanDrag || isAnimationLock) return;
+    // A flight to a spot, or the lift of the press, would pull the tile away from the pointer.
+    if (!isFindingPlace) engine::Tweens::Kill(transform());
     if (isSelectionLock) {
         engine::GameObject* spotObject = selectedLockedPosition.Get();
         if (CellController* spot = spotObject ? spotObject->GetComponent<CellController>() : nullptr)

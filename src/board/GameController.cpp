@@ -66,6 +66,7 @@ bool GameController::GenerateMap(int mapIndex) {
     GameStateController& state = GameStateController::Instance();
     if (generated) {
         state.failedGenerationsInRow = 0;
+        state.layoutsFailedInRow.clear();
         BuildTray();
         if (engine::GameObject* panel = generationPanel.Get()) panel->SetActive(false);
         StartCoroutine(DisableGrid());
@@ -73,9 +74,24 @@ bool GameController::GenerateMap(int mapIndex) {
     }
     if (!isDebugMode) {
         ++state.failedGenerationsInRow;
-        RestartMap(false);
+        state.layoutsFailedInRow.insert(mapIndex);
+        if (state.layoutsFailedInRow.size() < puzzleData.puzzles.size())
+            RestartMap(false);
+        else
+            GiveUpGeneration();
     }
     return false;
+}
+
+// Restarting once every layout has failed would regenerate for ever: the player is told and
+// sent back to the menu, and the next start tries afresh.
+void GameController::GiveUpGeneration() {
+    GameStateController& state = GameStateController::Instance();
+    engine::Debug::LogError(engine::Format(
+        "[Start Game] No layout could be filled in {0} generations in a row; the start gives up", state.failedGenerationsInRow));
+    state.failedGenerationsInRow = 0;
+    state.layoutsFailedInRow.clear();
+    if (engine::GameObject* panel = generationFailedPanel.Get()) panel->SetActive(true);
 }
 
 void GameController::Clear() {

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 
 class CellController;
+class CellInteraction;
 class GameTimerController;
 struct HiddenCell;
 
@@ -71,6 +72,8 @@ public:
     Template tileTemplate;
     engine::Handle<engine::Canvas> mainCanvas;
     engine::Handle<engine::GameObject> generationPanel;
+    // Shown over the generation overlay when every layout has failed to fill; it leads to the menu.
+    engine::Handle<engine::GameObject> generationFailedPanel;
     std::vector<std::unique_ptr<HiddenCell>> hiddenCells;
     SimpleSound cellPlacedSound, swapSound;
     bool isDebugMode = false;
@@ -152,12 +155,19 @@ private:
     // The board of a kept record (a continue or the developer replay), its placements replayed or not.
     void PlayRecord(std::shared_ptr<PlayerData::CurrentGame> record, bool replayPlacements);
     void RaiseStartEvents();
+    // Save after a tile was put on or taken off a spot and the board has handled it.
+    void SaveMove();
     void GuardFailedGenerations(bool daily);
+    void GiveUpGeneration();
     HiddenCell* FindTile(const std::string& guid) const;
     HiddenCell* TileOnSpot(engine::Vector2 pos) const;
     static Difficulty CurrentDifficulty();
     static void SendHintMetric(GameType gameType);
     static bool IsEndless(GameType gameType);
+    // The input component of a tile, or null when its object is gone.
+    static CellInteraction* InteractionOf(const HiddenCell& tile);
+    // False for a tile flying back to the tray, which ignores presses.
+    static bool CanMove(const HiddenCell& tile);
     // Selects a spot unless it is selected, then places the tile on it by the tap path, silently.
     static void ReplayPlacement(Cell& spot, HiddenCell& tile);
 
@@ -167,6 +177,7 @@ private:
 
     std::unique_ptr<BoardGenerator> generator_;
     std::unique_ptr<OperatorTable> operatorTable_;
-    // Set from a continue's start until its saved placements are replayed.
+    // Set from a continue's start until its saved placements are replayed: until then the board
+    // holds only part of the saved game.
     bool isLoadPending_ = false;
 };

@@ -60,11 +60,12 @@ void GameController::OnSetNumber(engine::Vector2 pos, const std::string& _GUID, 
 
     if (IsEndless(CurrentGameType())) {
         if (CheckAllGuessNumbersPlacedOnly()) RaiseToggleButton(true);
-        return;
+    } else {
+        if (CurrentDifficulty() != Difficulty::Insane) UpdateColors();
+        if (IsGuessNumbersRightTest())
+            EventBusSystem::EventBus::RaiseEvent<IWinHandler>([](IWinHandler& h) { h.OnWin(EndScreenType::Default); });
     }
-    if (CurrentDifficulty() != Difficulty::Insane) UpdateColors();
-    if (IsGuessNumbersRightTest())
-        EventBusSystem::EventBus::RaiseEvent<IWinHandler>([](IWinHandler& h) { h.OnWin(EndScreenType::Default); });
+    SaveMove();
 }
 
 void GameController::OnRemoveNumber(engine::Vector2 pos, const std::string& _GUID) {
@@ -81,6 +82,7 @@ void GameController::OnRemoveNumber(engine::Vector2 pos, const std::string& _GUI
     } else if (gameType != GameType::Quiz && CurrentDifficulty() != Difficulty::Insane) {
         UpdateColors();
     }
+    SaveMove();
 }
 
 void GameController::UpdateColors() {
@@ -224,17 +226,12 @@ void GameController::OnUseHint() {
     GameType gameType = CurrentGameType();
     if (gameType == GameType::Quiz) return;
     // A tile still flying back to the tray cannot take a move, so it is no candidate.
-    auto canMove = [](const HiddenCell& tile) {
-        engine::GameObject* slot = tile.cellSlot.Get();
-        const CellInteraction* interaction = slot ? slot->GetComponent<CellInteraction>() : nullptr;
-        return interaction && !interaction->isAnimationLock;
-    };
     std::vector<HiddenCell*> candidates;
     bool anyUnplaced = false;
     for (const auto& tile : hiddenCells) {
         if (tile->isPlaced) continue;
         anyUnplaced = true;
-        if (canMove(*tile)) candidates.push_back(tile.get());
+        if (CanMove(*tile)) candidates.push_back(tile.get());
     }
     bool moveWrongTile = candidates.empty() && !anyUnplaced;
     if (moveWrongTile) {
@@ -279,18 +276,11 @@ void GameController::OnUseHint() {
 }
 
 engine::Task GameController::UseHintWait(HiddenCell* cell, engine::Vector2 emptyCell) {
-    // The tile's component, looked up afresh: the tile may be gone by the time a frame checks.
-    auto interactionOf = [](const HiddenCell* tile) -> CellInteraction* {
-        engine::GameObject* slot = tile->cellSlot.Get();
-        return slot ? slot->GetComponent<CellInteraction>() : nullptr;
-    };
-    CellInteraction* interaction = interactionOf(cell);
+    CellInteraction* interaction = InteractionOf(*cell);
     if (!interaction) co_return;
     interaction->OnDrag(nullptr);
     interaction->OnPointerUp(nullptr);
-    co_await engine::WaitUntil{[cell, interactionOf] {
-        CellInteraction* flying = interactionOf(cell);
-        return !flying || !flying->isAnimationLock;
-    }};
+    // The tile's component is looked up afresh: the tile may be gone by the time a frame checks.
+    co_await engine::WaitUntil{[cell] { return !InteractionOf(*cell) || CanMove(*cell); }};
     if (Cell* target = FindCell(emptyCell)) ReplayPlacement(*target, *cell);
 }

@@ -21,9 +21,14 @@ GameStateController& State() { return GameStateController::Instance(); }
 PlayerData& Data() { return DataStorage::Instance().PlayerData; }
 PlayerData::CurrentGame& Live() { return *State().currentGameSettings; }
 
-bool IsLayoutInRange(const std::shared_ptr<PlayerData::CurrentGame>& game, int layoutCount) {
-    return game && game->mapIndex >= 0 && game->mapIndex < layoutCount;
+// A kept record rebuilds its board only on a layout that exists and a difficulty the tables know;
+// on anything else it would give another board, and its first save would overwrite the record.
+bool IsPlayable(const std::shared_ptr<PlayerData::CurrentGame>& game, int layoutCount) {
+    return game && game->mapIndex >= 0 && game->mapIndex < layoutCount &&
+           State().GetDifficultySettings(game->difficulty) != nullptr;
 }
+
+int PositiveModulo(int value, int divisor) { return (value % divisor + divisor) % divisor; }
 }  // namespace
 
 Difficulty GameController::CurrentDifficulty() {
@@ -39,7 +44,7 @@ int GameController::DailySeed(const engine::DateTime& dailyDateTime) {
 }
 
 bool GameController::CanContinue(const std::shared_ptr<PlayerData::CurrentGame>& saved, int layoutCount) {
-    return IsLayoutInRange(saved, layoutCount) && !saved->isGameEnded;
+    return IsPlayable(saved, layoutCount) && !saved->isGameEnded;
 }
 
 bool GameController::IsEndless(GameType gameType) {
@@ -52,14 +57,20 @@ void GameController::StartGame() {
     const int layoutCount = static_cast<int>(puzzleData.puzzles.size());
     if (state.gameType == GameType::Endless && data.currentEndlessGame && data.currentEndlessGame->isNextStage)
         state.gameType = GameType::NewEndless;
-    // A continue needs a saved record on a layout that still exists; the record itself stays as it is.
-    if (state.gameType == GameType::Continue && !IsLayoutInRange(data.currentGame, layoutCount)) {
-        engine::Debug::LogWarning("[Start Game] No saved game on an existing layout to continue; a new game starts");
-        state.gameType = GameType::NewGame;
-    }
-    if (state.gameType == GameType::Endless && !IsLayoutInRange(data.currentEndlessGame, layoutCount)) {
-        engine::Debug::LogWarning("[Start Game] No saved endless run on an existing layout; a new run starts");
-        state.gameType = GameType::NewEndless;
+    // A record that cannot be played is left as it is, and a new game of the same kind starts.
+    struct KeptRecord {
+        GameType gameType;
+        const std::shared_ptr<PlayerData::CurrentGame>& record;
+        GameType fallback;
+        const char* what;
+    };
+    for (const KeptRecord& kept : {KeptRecord{GameType::Continue, data.currentGame, GameType::NewGame, "saved game"},
+                                   KeptRecord{GameType::Endless, data.currentEndlessGame, GameType::NewEndless, "saved endless run"},
+                                   KeptRecord{GameType::DEV, state.currentGameSettingsDEV, GameType::NewGame, "developer record"}}) {
+        if (state.gameType != kept.gameType || IsPlayable(kept.record, layoutCount)) continue;
+        engine::Debug::LogWarning(engine::Format("[Start Game] No {0} on an existing layout and difficulty; a new {1} starts",
+                                                 kept.what, EnumName(kept.fallback)));
+        state.gameType = kept.fallback;
     }
 
     switch (state.gameType) {
@@ -162,9 +173,11 @@ void GameController::RaiseStartEvents() {
 }
 
 // Without a bound a layout that never fills, or a continued run reloaded unchanged, would restart
-// for ever: past it a start takes a fresh seed, and one more failure moves on to the next layout.
+// for ever: past it a start takes a fresh seed, and one more failure moves on to a layout that has
+// not failed yet in this row, so that every layout is tried before the start gives up.
 void GameController::GuardFailedGenerations(bool daily) {
-    int failures = State().failedGenerationsInRow;
+    GameStateController& state = State();
+    int failures = state.failedGenerationsInRow;
     if (failures < failedGenerationBound || puzzleData.puzzles.empty()) return;
     PlayerData::CurrentGame& live = Live();
     int seed = FreshSeed();
@@ -172,8 +185,10 @@ void GameController::GuardFailedGenerations(bool daily) {
     // Placements of the board that could not be built mean nothing on the new one.
     live.placedCells.clear();
     engine::Random::InitState(seed);
+    const int layoutCount = static_cast<int>(puzzleData.puzzles.size());
     if (failures > failedGenerationBound)
-        currentMapIndex = (currentMapIndex + 1) % static_cast<int>(puzzleData.puzzles.size());
+        for (int step = 0; step < layoutCount && state.layoutsFailedInRow.contains(currentMapIndex); ++step)
+            currentMapIndex = (currentMapIndex + 1) % layoutCount;
     engine::Debug::LogWarning(engine::Format("[Start Game] {0} board generations failed in a row: fresh seed {1} on layout {2}",
                                              failures, seed, currentMapIndex));
 }
@@ -231,8 +246,12 @@ void GameController::SetupSettings() {
 void GameController::ChangeDailyMap() {
     PlayerData::CurrentGame& live = Live();
     int layoutCount = static_cast<int>(puzzleData.puzzles.size());
-    // The daily list wraps round rather than reading past its last layout.
-    if (layoutCount > 0) currentMapIndex = ((currentMapIndex + live.dailyRepeatCount) % layoutCount + layoutCount) % layoutCount;
+    // The daily list wraps round rather than reading past its last layout, so only the repeat count's
+    // place in the list matters; keeping that alone, a saved count cannot overflow the sum.
+    if (layoutCount > 0) {
+        live.dailyRepeatCount = PositiveModulo(live.dailyRepeatCount, layoutCount);
+        currentMapIndex = PositiveModulo(currentMapIndex + live.dailyRepeatCount, layoutCount);
+    }
     engine::Random::InitState(live.generationSeed);
 }
 
@@ -249,29 +268,40 @@ engine::Task GameController::DelayLoad() {
 }
 
 void GameController::Load() {
-    isLoadPending_ = false;
     const std::vector<PlayerData::PlacedCells> placements = Live().placedCells;
     for (const PlayerData::PlacedCells& p : placements) {
         auto tile = std::find_if(hiddenCells.begin(), hiddenCells.end(),
                                  [&](const auto& t) { return t->creationOrder == p.orderID; });
         Cell* spot = FindCell({p.x, p.y});
-        if (tile == hiddenCells.end() || (*tile)->isPlaced) {
+        // A placed tile, or one the player sent flying back, would leave the spot selected.
+        if (tile == hiddenCells.end() || (*tile)->isPlaced || !CanMove(**tile)) {
             engine::Debug::LogWarning(engine::Format("[Load] Saved placement skipped: no tile with order {0} to place", p.orderID));
             continue;
         }
-        if (!spot || !spot->isMarkedAsHiddenSpot) {
+        // A spot named twice would send its first tile back to the tray.
+        if (!spot || !spot->isMarkedAsHiddenSpot || spot->isHiddenFilled) {
             engine::Debug::LogWarning(
-                engine::Format("[Load] Saved placement skipped: no hidden spot at ({0}, {1})", p.x, p.y));
+                engine::Format("[Load] Saved placement skipped: no free hidden spot at ({0}, {1})", p.x, p.y));
             continue;
         }
         ReplayPlacement(*spot, **tile);
     }
+    isLoadPending_ = false;
+}
+
+CellInteraction* GameController::InteractionOf(const HiddenCell& tile) {
+    engine::GameObject* slot = tile.cellSlot.Get();
+    return slot ? slot->GetComponent<CellInteraction>() : nullptr;
+}
+
+bool GameController::CanMove(const HiddenCell& tile) {
+    const CellInteraction* interaction = InteractionOf(tile);
+    return interaction && !interaction->isAnimationLock;
 }
 
 void GameController::ReplayPlacement(Cell& spot, HiddenCell& tile) {
     CellController* view = spot.cellController.Get();
-    engine::GameObject* slot = tile.cellSlot.Get();
-    CellInteraction* interaction = slot ? slot->GetComponent<CellInteraction>() : nullptr;
+    CellInteraction* interaction = InteractionOf(tile);
     if (!view || !interaction) return;
     if (!view->IsSelectionShown()) view->OnPointerDown();
     interaction->OnPointerDown(nullptr);
@@ -295,6 +325,12 @@ void GameController::Save() {
     live.difficulty = CurrentDifficulty();
     (IsEndless(gameType) ? Data().currentEndlessGame : Data().currentGame) = state.currentGameSettings;
     DataStorage::Instance().SaveData();
+}
+
+// A game killed in the middle keeps every move made so far; the replay of a continue only restores
+// what the file already holds.
+void GameController::SaveMove() {
+    if (!isLoadPending_) Save();
 }
 
 void GameController::OnApplicationPause(bool) { Save(); }

@@ -1,6 +1,8 @@
 #include "board/GameTimerController.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "core/DataStorage.h"
 #include "engine/Time.h"
@@ -21,13 +23,15 @@ void GameTimerController::Update() {
     // One second at most per frame; a long frame's surplus is counted on the next ones.
     if (currentTime >= 1) {
         currentTime -= 1;
-        time += 1;
+        // Stops at its top rather than wrapping round to a negative time.
+        if (time < std::numeric_limits<int>::max()) time += 1;
         Redraw();
     }
 }
 
 void GameTimerController::InitTime(int newTime) {
-    time = newTime;
+    // A saved time below zero was never played; the clock starts from zero.
+    time = std::max(newTime, 0);
     Redraw();
 }
 

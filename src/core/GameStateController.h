@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,10 @@ public:
     // One per process, filled when the first module object is created.
     static inline engine::OrderedDictionary<Cell::State, Cell> cellPerState;
     std::optional<CurrentMapSettings> savedMapIndex;
-    // Board generations that failed one after another; a success resets it.
+    // Board generations that failed one after another, and the layouts they failed on; a success
+    // resets both.
     int failedGenerationsInRow = 0;
+    std::set<int> layoutsFailedInRow;
 
     void Init() override;
 

@@ -6,8 +6,8 @@
 #include "engine/Component.h"
 #include "platform/OnlineServices.h"
 
-// Starts the engine vendor's online-services core on its first frame; nothing waits for it and
-// a failure is ignored.
+// Starts the platform's online-services core on its first frame; nothing waits for it and a
+// failure is ignored.
 class InitializeEngineServices : public engine::Component {
 public:
     explicit InitializeEngineServices(std::unique_ptr<platform::IOnlineServices> services)

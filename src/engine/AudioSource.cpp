@@ -22,7 +22,17 @@ AudioDevice& Audio::Device() {
     return device ? *device : BuiltInDevice();
 }
 
-void Audio::SetDevice(AudioDevice* device) { CurrentDevice() = device; }
+void Audio::SetDevice(AudioDevice* device) {
+    CurrentDevice() = device;
+    AudioMixer& mixer = Mixer();
+    for (AudioSource* source : Sources())
+        if (source->mixer_ != &mixer) source->MoveTo(mixer);
+}
+
+std::vector<AudioSource*>& Audio::Sources() {
+    static std::vector<AudioSource*> sources;
+    return sources;
+}
 
 void Audio::EnsureInstalled() {
     static bool installed = false;
@@ -34,11 +44,22 @@ void Audio::EnsureInstalled() {
 void AudioSource::Awake() {
     mixer_ = &Audio::Mixer();
     source_ = mixer_->CreateSource();
+    Audio::Sources().push_back(this);
 }
 
 void AudioSource::OnDestroy() {
+    std::erase(Audio::Sources(), this);
     if (AudioMixer* m = mixer()) m->DestroySource(source_);
     mixer_ = nullptr;
+}
+
+void AudioSource::MoveTo(AudioMixer& mixer) {
+    float keptVolume = volume(), keptPitch = pitch();
+    mixer_->DestroySource(source_);
+    mixer_ = &mixer;
+    source_ = mixer.CreateSource();
+    SetVolume(keptVolume);
+    SetPitch(keptPitch);
 }
 
 float AudioSource::volume() const {

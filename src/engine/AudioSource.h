@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/AudioClip.h"
 #include "engine/AudioDevice.h"
@@ -8,17 +9,23 @@
 
 namespace engine {
 
+class AudioSource;
+
 // The audio output every source plays into: a NullAudioDevice until a front end sets another.
 class Audio {
 public:
     static AudioDevice& Device();
-    // Not owned; null returns to the built-in null device.
+    // Not owned; null returns to the built-in null device. Every source moves over to the new
+    // device, so the old one may go once this returns.
     static void SetDevice(AudioDevice* device);
     static AudioMixer& Mixer() { return Device().Mixer(); }
 
 private:
+    friend class AudioSource;
     // Lets the device consume each frame's real time (a null device has no thread of its own).
     static void EnsureInstalled();
+    // The awake sources, which follow a change of device.
+    static std::vector<AudioSource*>& Sources();
 };
 
 // A sound source on an object: a clip, a volume and a pitch, and overlapping one-shots.
@@ -41,8 +48,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The mixer the source lives in, while it is still the device's.
-    AudioMixer* mixer() const { return mixer_ == &Audio::Mixer() ? mixer_ : nullptr; }
+    friend class Audio;
+    // Leaves its mixer for another with its volume and pitch; what it still plays stops.
+    void MoveTo(AudioMixer& mixer);
+    // Null before Awake and after OnDestroy.
+    AudioMixer* mixer() const { return mixer_; }
 
     AudioMixer* mixer_ = nullptr;
     AudioMixer::SourceId source_ = 0;

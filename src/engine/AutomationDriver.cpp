@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <climits>
+#include <cmath>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -97,6 +99,12 @@ bool SameBranch(const GameObject& a, const GameObject& b) {
     for (const GameObject* o = &b; o; o = o->parent())
         if (o == &a) return true;
     return false;
+}
+
+// Nothing for a negative, fractional or too large count, or NaN.
+std::optional<int> WholeCount(double n) {
+    if (!(n >= 0 && n <= INT_MAX) || n != std::floor(n)) return std::nullopt;
+    return static_cast<int>(n);
 }
 
 std::string Answer(bool ok, const std::string& error) {
@@ -194,44 +202,70 @@ bool AutomationDriver::Reaches(const GameObject& target, Vector2 point, std::str
 }
 
 bool AutomationDriver::Tap(const std::string& path, std::string& error) {
+    std::optional<bool> reached = PressOn(path, error);
+    if (!reached) return false;
+    std::string released;
+    Release(released);
+    return *reached;
+}
+
+bool AutomationDriver::Drag(const std::string& from, const std::string& to, std::string& error) {
+    if (!Find(from, &error) || !Find(to, &error)) return false;
+    std::optional<bool> reached = PressOn(from, error);
+    if (!reached) return false;
+    std::string moved;
+    Move(to, moved);
+    Release(moved);
+    return *reached;
+}
+
+bool AutomationDriver::Press(const std::string& path, std::string& error) { return PressOn(path, error).value_or(false); }
+
+std::optional<bool> AutomationDriver::PressOn(const std::string& path, std::string& error) {
+    if (held_) {
+        error = "The pointer is still held: 'release' it first";
+        return std::nullopt;
+    }
     GameObject* target = Find(path, &error);
-    if (!target) return false;
+    if (!target) return std::nullopt;
     if (!target->activeInHierarchy()) {
         error = Format("{0} is not active", path);
-        return false;
+        return std::nullopt;
     }
-    Vector2 centre = ScreenRect(*target).Center();
-    bool reached = Reaches(*target, centre, error);
-    EventSystem::PointerMove(centre);
-    EventSystem::PointerDown(centre);
-    Frames(1);
-    EventSystem::PointerUp(centre);
+    pointer_ = ScreenRect(*target).Center();
+    bool reached = Reaches(*target, pointer_, error);
+    EventSystem::PointerMove(pointer_);
+    EventSystem::PointerDown(pointer_);
+    held_ = true;
     Frames(1);
     return reached;
 }
 
-bool AutomationDriver::Drag(const std::string& from, const std::string& to, std::string& error) {
-    GameObject* a = Find(from, &error);
-    if (!a) return false;
-    GameObject* b = Find(to, &error);
-    if (!b) return false;
-    if (!a->activeInHierarchy()) {
-        error = Format("{0} is not active", from);
+bool AutomationDriver::Move(const std::string& path, std::string& error) {
+    GameObject* target = Find(path, &error);
+    if (!target) return false;
+    if (!held_) {
+        error = "No pointer is held: 'press' an object first";
         return false;
     }
-    Vector2 start = ScreenRect(*a).Center(), end = ScreenRect(*b).Center();
-    bool reached = Reaches(*a, start, error);
-    EventSystem::PointerMove(start);
-    EventSystem::PointerDown(start);
-    Frames(1);
+    Vector2 start = pointer_, end = ScreenRect(*target).Center();
     for (int i = 1; i <= kDragSteps; ++i) {
-        float t = static_cast<float>(i) / kDragSteps;
-        EventSystem::PointerMove(start + (end - start) * t);
+        pointer_ = start + (end - start) * (static_cast<float>(i) / kDragSteps);
+        EventSystem::PointerMove(pointer_);
         Frames(1);
     }
-    EventSystem::PointerUp(end);
+    return true;
+}
+
+bool AutomationDriver::Release(std::string& error) {
+    if (!held_) {
+        error = "No pointer is held: 'press' an object first";
+        return false;
+    }
+    EventSystem::PointerUp(pointer_);
+    held_ = false;
     Frames(1);
-    return reached;
+    return true;
 }
 
 void AutomationDriver::KeyBack() {
@@ -262,13 +296,15 @@ std::string AutomationDriver::Execute(const std::string& line) {
     };
     if (command == "frames" || command == "seconds") {
         double n = 0;
-        if (!need(1) || !number(args[0], n) || n < 0 || (command == "frames" && n != static_cast<int>(n)))
-            return Answer(false, Format("'{0}' needs one {1}", command, command == "frames" ? "whole number of frames" : "number of seconds"));
-        if (command == "frames")
-            Frames(static_cast<int>(n));
-        else
-            Seconds(n);
-        return Answer(true, "");
+        std::optional<int> count;
+        if (need(1) && number(args[0], n)) count = command == "frames" ? WholeCount(n) : driver_.FramesFor(n);
+        if (count) {
+            Frames(*count);
+            return Answer(true, "");
+        }
+        if (command == "frames") return Answer(false, Format("'frames' needs one whole number of frames from 0 to {0}", INT_MAX));
+        return Answer(false, Format("'seconds' needs one number of seconds from 0 to {0}",
+                                    static_cast<long long>(INT_MAX * driver_.step())));
     }
     if (command == "tree") {
         nlohmann::ordered_json objects = nlohmann::ordered_json::array();
@@ -294,6 +330,14 @@ std::string AutomationDriver::Execute(const std::string& line) {
     if (command == "drag") {
         if (!need(2)) return Answer(false, "'drag' needs two object paths");
         return Answer(Drag(args[0], args[1], error), error);
+    }
+    if (command == "press" || command == "move") {
+        if (!need(1)) return Answer(false, Format("'{0}' needs one object path", command));
+        return Answer(command == "press" ? Press(args[0], error) : Move(args[0], error), error);
+    }
+    if (command == "release") {
+        if (!need(0)) return Answer(false, "'release' takes nothing after it");
+        return Answer(Release(error), error);
     }
     if (command == "key") {
         if (args.size() != 1 || args[0] != "back") return Answer(false, "'key' knows only 'key back'");

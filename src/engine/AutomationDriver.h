@@ -15,7 +15,8 @@ class GameObject;
 // Plays the game by object paths, for end-to-end tests in process and for `--automation` over
 // stdin. A path is the scene's name and the object names from the root, joined by "/"; a name
 // repeated among siblings gets "#i" (its place among the siblings of that name, from 1).
-// Taps and drags go through the same hit test as a real pointer.
+// Taps and drags go through the same hit test as a real pointer; a drag can also be held midway:
+// press, move (as often as wanted), release.
 class AutomationDriver {
 public:
     struct ObjectInfo {
@@ -40,6 +41,12 @@ public:
     // or non-interactable target fails without receiving anything.
     bool Tap(const std::string& path, std::string& error);
     bool Drag(const std::string& from, const std::string& to, std::string& error);
+    // The pointer goes down on the object's centre and stays down.
+    bool Press(const std::string& path, std::string& error);
+    // The held pointer moves over the object's centre.
+    bool Move(const std::string& path, std::string& error);
+    // The held pointer comes up where it is.
+    bool Release(std::string& error);
     void KeyBack();
     // Draws the current state and saves it as a PNG through the canvas's renderer.
     bool Screenshot(const std::string& file, std::string& error);
@@ -55,10 +62,14 @@ public:
     static Rect ScreenRect(const GameObject& object);
 
 private:
+    // Nothing when the pointer did not go down; else whether it reached the object.
+    std::optional<bool> PressOn(const std::string& path, std::string& error);
     bool Reaches(const GameObject& target, Vector2 point, std::string& error) const;
 
     HeadlessDriver driver_;
     bool quit_ = false;
+    bool held_ = false;
+    Vector2 pointer_;
 };
 
 }  // namespace engine

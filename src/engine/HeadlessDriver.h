@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace engine {
 
 // Steps frames with a fixed delta by which both game time and real time advance, so a test can
@@ -12,6 +14,9 @@ public:
     void Frames(int count);
     // Enough frames for the given span of real time to pass.
     void Seconds(double seconds);
+    // The frames Seconds runs; nothing for a span that is negative, not a number, or more frames than
+    // an int counts.
+    std::optional<int> FramesFor(double seconds) const;
 
 private:
     double step_;

@@ -111,11 +111,14 @@ const Json& Settings::Find(std::string_view key) const {
 }
 
 void Settings::WrongType(std::string_view key, const Json& value, std::string_view wanted) const {
+    Refuse(key, wanted, Format("its JSON type is {0}", value.type_name()));
+}
+
+void Settings::Refuse(std::string_view key, std::string_view wanted, std::string_view found) const {
     auto overridden = overriddenBy.find(key);
     const std::string& file = overridden != overriddenBy.end() ? overridden->second : defaultsSource;
     // The value itself stays out of the message: it may be a secret.
-    throw SettingsError(Format("settings file {0}: \"{1}\" should be {2}, but its JSON type is {3}", file, key, wanted,
-                               value.type_name()));
+    throw SettingsError(Format("settings file {0}: \"{1}\" should be {2}, but {3}", file, key, wanted, found));
 }
 
 std::string Settings::GetString(std::string_view key) const {
@@ -144,6 +147,25 @@ bool Settings::GetBool(std::string_view key) const {
     const Json& value = Find(key);
     if (!value.is_boolean()) WrongType(key, value, "true or false");
     return value.get<bool>();
+}
+
+DateTime Settings::GetDateTime(std::string_view key) const {
+    constexpr std::string_view wanted = "an ISO 8601 date-time text";
+    const Json& value = Find(key);
+    if (!value.is_string()) WrongType(key, value, wanted);
+    std::optional<DateTime> date = DateTime::ParseIso(value.get<std::string>());
+    if (!date) Refuse(key, wanted, "its text is no such date-time");
+    return *date;
+}
+
+size_t Settings::GetChoice(std::string_view key, const std::vector<std::string_view>& choices) const {
+    std::string wanted = "one of";
+    for (size_t i = 0; i < choices.size(); ++i) wanted += std::string(i ? ", \"" : " \"") + std::string(choices[i]) + "\"";
+    const Json& value = Find(key);
+    if (!value.is_string()) WrongType(key, value, wanted);
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (value.get<std::string>() == choices[i]) return i;
+    Refuse(key, wanted, "its text is none of them");
 }
 
 }  // namespace engine

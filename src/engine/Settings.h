@@ -6,8 +6,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/DateTime.h"
 
 namespace engine {
 
@@ -43,11 +46,16 @@ public:
     int GetInt(std::string_view key) const;
     float GetFloat(std::string_view key) const;
     bool GetBool(std::string_view key) const;
+    // An ISO 8601 date-time text.
+    DateTime GetDateTime(std::string_view key) const;
+    // A text that is one of `choices`; its index among them.
+    size_t GetChoice(std::string_view key, const std::vector<std::string_view>& choices) const;
 
 private:
     const nlohmann::ordered_json* Lookup(std::string_view key) const;
     const nlohmann::ordered_json& Find(std::string_view key) const;
     [[noreturn]] void WrongType(std::string_view key, const nlohmann::ordered_json& value, std::string_view wanted) const;
+    [[noreturn]] void Refuse(std::string_view key, std::string_view wanted, std::string_view found) const;
     void Override(nlohmann::ordered_json& target, const nlohmann::ordered_json& source, const std::string& prefix,
                   const std::string& sourceFile);
 

@@ -1,6 +1,7 @@
 #include "platform/DesktopProductAnalytics.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <mutex>
 
@@ -40,9 +41,17 @@ DesktopProductAnalytics::~DesktopProductAnalytics() {
     {
         std::lock_guard lock(mutex);
         stopping = true;
+        quitDeadline = Clock::now() + kQuitWait;
     }
     wake.notify_one();
+    curl_multi_wakeup(static_cast<CURLM*>(multi));
     worker.join();
+    curl_multi_cleanup(static_cast<CURLM*>(multi));
+    if (dropped.empty()) return;
+    std::string names;
+    for (const std::string& name : dropped) names += (names.empty() ? "" : ", ") + name;
+    engine::Debug::LogWarning(engine::Format("[Product Analytics] {0} events dropped at quit, the endpoint did not confirm them within {1} ms: {2}",
+                                             dropped.size(), kQuitWait.count(), names));
 }
 
 void DesktopProductAnalytics::SetServerUrl(const std::string& url) {
@@ -75,11 +84,15 @@ AnalyticsStatus DesktopProductAnalytics::Initialize(const std::string& key) {
         return AnalyticsStatus::Failed("the product-analytics API key holds characters an HTTP header cannot carry");
     if (auto curl = InitCurlOnce(); !curl) return curl;
 
+    multi = curl_multi_init();
+    if (!multi) return AnalyticsStatus::Failed("cannot create an HTTP transfer set");
     apiKey = key;
     sessionId = AnalyticsEvent::Now("").timeMs;
     try {
         worker = std::thread([this] { Run(); });
     } catch (const std::exception& e) {
+        curl_multi_cleanup(static_cast<CURLM*>(multi));
+        multi = nullptr;
         return AnalyticsStatus::Failed(engine::Format("cannot start the product-analytics worker: {0}", e.what()));
     }
     enabled = true;
@@ -103,20 +116,33 @@ void DesktopProductAnalytics::Drain() { toMainThread.Drain(); }
 
 void DesktopProductAnalytics::Run() {
     CURL* curl = curl_easy_init();
+    std::deque<AnalyticsEvent> batch;
     for (;;) {
-        std::deque<AnalyticsEvent> batch;
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [this] { return stopping || !pending.empty(); });
             if (pending.empty()) break;
             batch.swap(pending);
         }
-        Report(curl ? Post(curl, batch) : AnalyticsStatus::Failed("cannot create an HTTP handle"), batch.size());
+        std::optional<AnalyticsStatus> status =
+            curl ? Post(curl, batch) : AnalyticsStatus::Failed("cannot create an HTTP handle");
+        if (!status) break;
+        Report(std::move(*status), batch.size());
+        batch.clear();
     }
+    std::lock_guard lock(mutex);
+    for (const std::deque<AnalyticsEvent>* left : {&batch, &pending})
+        for (const AnalyticsEvent& event : *left) dropped.push_back(event.name);
     if (curl) curl_easy_cleanup(curl);
 }
 
-AnalyticsStatus DesktopProductAnalytics::Post(void* handle, const std::deque<AnalyticsEvent>& batch) const {
+std::optional<std::chrono::steady_clock::duration> DesktopProductAnalytics::QuitWaitLeft() {
+    std::lock_guard lock(mutex);
+    if (!stopping) return std::nullopt;
+    return quitDeadline - Clock::now();
+}
+
+std::optional<AnalyticsStatus> DesktopProductAnalytics::Post(void* handle, const std::deque<AnalyticsEvent>& batch) {
     CURL* curl = static_cast<CURL*>(handle);
     std::string body = "{\"session_id\":" + std::to_string(sessionId) + ",\"events\":[";
     for (size_t i = 0; i < batch.size(); ++i) {
@@ -141,13 +167,40 @@ AnalyticsStatus DesktopProductAnalytics::Post(void* handle, const std::deque<Ana
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardBody);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
 
-    CURLcode result = curl_easy_perform(curl);
+    // Driven step by step, so that quitting can cut a post short.
+    CURLM* transfers = static_cast<CURLM*>(multi);
+    curl_multi_add_handle(transfers, curl);
+    CURLcode result = CURLE_OK;
+    bool abandoned = false;
+    for (int running = 1;;) {
+        CURLMcode step = curl_multi_perform(transfers, &running);
+        if (step != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            std::snprintf(errorText, sizeof errorText, "%s", curl_multi_strerror(step));
+            break;
+        }
+        if (!running) {
+            int queued = 0;
+            CURLMsg* done = curl_multi_info_read(transfers, &queued);
+            result = done && done->msg == CURLMSG_DONE ? done->data.result : CURLE_FAILED_INIT;
+            break;
+        }
+        std::optional<Clock::duration> left = QuitWaitLeft();
+        if (left && *left <= Clock::duration::zero()) {
+            abandoned = true;
+            break;
+        }
+        long long waitMs = left ? std::chrono::duration_cast<std::chrono::milliseconds>(*left).count() + 1 : 1000;
+        curl_multi_poll(transfers, nullptr, 0, static_cast<int>(std::clamp<long long>(waitMs, 1, 1000)), nullptr);
+    }
+    curl_multi_remove_handle(transfers, curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(headers);
 
+    if (abandoned) return std::nullopt;
     if (result != CURLE_OK)
         return AnalyticsStatus::Failed(engine::Format("posting {0} events failed: {1}", batch.size(),
                                                       *errorText ? errorText : curl_easy_strerror(result)));

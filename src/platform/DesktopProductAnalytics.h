@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/Analytics.h"
 #include "platform/CallbackQueue.h"
@@ -16,8 +19,12 @@ namespace platform {
 // last one, with the key in the "X-Api-Key" header. Posts are not retried.
 class DesktopProductAnalytics final : public IProductAnalytics {
 public:
+    // How long quitting waits for the endpoint.
+    static constexpr std::chrono::milliseconds kQuitWait{1000};
+
     DesktopProductAnalytics() = default;
-    // Sends what is still queued (the session end too), then stops the worker.
+    // Sends what is still queued (the session end too) within kQuitWait, then stops the worker;
+    // what the endpoint has not confirmed by then is dropped, and a warning names it.
     ~DesktopProductAnalytics() override;
 
     DesktopProductAnalytics(const DesktopProductAnalytics&) = delete;
@@ -34,8 +41,13 @@ public:
     void Drain() override;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void Run();
-    AnalyticsStatus Post(void* curl, const std::deque<AnalyticsEvent>& batch) const;
+    // Nothing when quitting's wait ran out before the post finished.
+    std::optional<AnalyticsStatus> Post(void* curl, const std::deque<AnalyticsEvent>& batch);
+    // How long quitting still waits; nothing while the game runs.
+    std::optional<Clock::duration> QuitWaitLeft();
     void Report(AnalyticsStatus status, size_t count);
 
     std::string endpoint;
@@ -47,10 +59,13 @@ private:
     long long sessionId = -1;
     FailureHandler onFailure;
 
-    std::mutex mutex;  // guards pending and stopping
+    std::mutex mutex;  // guards pending, stopping and quitDeadline
     std::condition_variable wake;
     std::deque<AnalyticsEvent> pending;
     bool stopping = false;
+    Clock::time_point quitDeadline;
+    void* multi = nullptr;  // the worker's transfers, which quitting wakes
+    std::vector<std::string> dropped;  // written by the worker, read once it has ended
     std::thread worker;
     CallbackQueue toMainThread;
 };

@@ -12,7 +12,8 @@ struct OnlineServicesOptions {
     std::string environmentName;
 };
 
-// The engine vendor's online-services core: started once at launch; the game does not depend on it.
+// The platform's online-services core, started once at launch with the environment's name; the
+// game reads nothing from it and carries on whether it starts or not.
 class IOnlineServices {
 public:
     using Continuation = std::function<void(bool succeeded)>;
@@ -24,7 +25,7 @@ public:
     virtual void Drain() = 0;
 };
 
-// There is no vendor service on the desktop: the start only checks its options.
+// The desktop has no online services: the start only checks its options.
 class DesktopOnlineServices final : public IOnlineServices {
 public:
     DesktopOnlineServices() = default;

@@ -7,16 +7,19 @@
 #include "core/Animator.h"
 #include "core/GameStateData.h"
 #include "scenes/ModuleList.h"
+#include "scenes/StartupSettings.h"
 
 namespace scenes {
 
-// The editor data of the scenes, read once at start-up so that bad data stops the game before it opens.
+// The editor data of the scenes and their settings, read once at start-up so that bad data stops
+// the game before it opens.
 struct EditorData {
     GameStateData gameState;
     std::vector<Animator> animators;
     ModuleList moduleList;
     PuzzleData puzzles;
     std::vector<Operators> operators;
+    StartupSettings settings;
 
     static const EditorData& Get();
     // A colour of the first Light theme, which every scene starts in.

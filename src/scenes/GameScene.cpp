@@ -99,8 +99,8 @@ void TileTemplate(GameObject& placeholder) {
     auto& face = tile.AddComponent<CellController>();
     face.cellImage = &Panel(tile, Theme(ColorThemeEnum::Accent), 16, true);
     face.label = &CellLabel(tile);
-    auto& interaction = tile.AddComponent<CellInteraction>();
-    interaction.offset = {0, 90};
+    // With a mouse the lifted tile sits under the pointer, so the drop lands where the pointer is.
+    tile.AddComponent<CellInteraction>().offset = {0, 0};
     auto& collider = tile.AddComponent<engine::BoxCollider2D>();
     // The tile's point, not its face: resting on a spot it overlaps no neighbour.
     collider.size = {kTileSide * 0.4f, kTileSide * 0.4f};
@@ -186,6 +186,14 @@ void BuildGenerationPanel(GameObject& root, GameController& game) {
     game.labelRulesError = &LocalizedLabel(rules, "RulesError", 32, Hex("#E5484D"));
     rules.SetActive(false);
     game.generationPanel = &panel;
+
+    GameObject& failed = Dialog(panel, "Failed", {760, 440});
+    LocalizedLabel(Rect(failed, "Message", {700, 160}, {0, 80}), "BoardsFailed", 44, Theme(ColorThemeEnum::Font), true)
+        .wrapping = true;
+    TextButton(failed, "Menu", "Menu", {600, 132}, {0, -110}, true,
+               [] { SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single); });
+    failed.parent()->SetActive(false);
+    game.generationFailedPanel = failed.parent();
 }
 
 void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& restart) {
@@ -208,7 +216,8 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
     IconButton(card, "NextLayout", "arrow_right", {150, -260}, [&game] { game.ChangeMap(true); });
     paused.SetActive(false);
 
-    GameObject& prompt = Dialog(root, "RestartPrompt", {760, 440});
+    // Opening the prompt pauses the game, which shows the pause card: the prompt hides it.
+    GameObject& prompt = CoveringDialog(root, "RestartPrompt", {760, 440});
     GameObject& promptLayer = *prompt.parent();
     LocalizedLabel(Rect(prompt, "Title", {700, 160}, {0, 110}), "RestartQuestion", 44,
           Theme(ColorThemeEnum::Font), true)
@@ -230,11 +239,8 @@ void BuildSolvedPanel(engine::Scene& scene, GameTimerController& timer) {
     GameObject& root = scene.CreateRoot("Result");
     root.AddComponent<engine::Canvas>().sortingOrder = 20;
     auto& solved = root.AddComponent<SolvedPanel>();
-    GameObject& card = Dialog(root, "Solved", {760, 520});
-    // The win also pauses the game: the result covers the pause panel under it.
-    engine::Color cover = Theme(ColorThemeEnum::Background);
-    cover.a = 0.96f;
-    card.parent()->GetComponent<engine::Image>()->color = cover;
+    // The win also pauses the game: the result hides the pause card under it.
+    GameObject& card = CoveringDialog(root, "Solved", {760, 520});
     LocalizedLabel(Rect(card, "Title", {700, 100}, {0, 160}), "Solved", 72, Hex("#30A46C"), true);
     solved.timeText = &Label(Rect(card, "Time", {700, 80}, {0, 50}), "00:00", 56, Theme(ColorThemeEnum::Font), true);
     SolvedPanel* panel = &solved;

@@ -1,7 +1,7 @@
 #include "engine/Scene.h"
-#include "engine/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "progression/GameServicesController.h"
+#include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlatformClients.h"
 #include "scenes/UiKit.h"
@@ -11,14 +11,14 @@ namespace scenes {
 using namespace scenes::ui;
 
 void BuildGameServicesTestScene(engine::Scene& scene) {
-    const engine::Settings& settings = engine::Settings::Main();
+    const StartupSettings& settings = EditorData::Get().settings;
     engine::GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>();
     Panel(Fill(root, "Background"), Theme(ColorThemeEnum::Background), 0).raycastTarget = false;
     LocalizedLabel(Rect(root, "Title", {984, 120}, {0, 700}), "GameServicesTest", 64, Theme(ColorThemeEnum::Font), true);
 
     auto& controller = root.CreateChild("GameServices").AddComponent<GameServicesController>(
-        MakeGameServices(settings), GameServicesLeaderboardIds(settings).endless);
+        MakeGameServices(settings.gameServices), settings.leaderboardIds.endless);
     controller.label = &Label(Rect(root, "Status", {984, 200}, {0, -420}), "", 36, Theme(ColorThemeEnum::FontDescription));
     GameServicesController* owner = &controller;
     TextButton(root, "OpenLeaderboard", "LoadScores", {720, 132}, {0, 400}, false, [owner] { owner->OpenLeaderboard(); });

@@ -2,22 +2,11 @@
 
 #include <memory>
 
-#include "platform/AdsSdk.h"
-#include "platform/GameServices.h"
-#include "progression/AndroidLeaderboard.h"
-#include "services/AdsController.h"
+#include "platform/DesktopGameServices.h"
 
-namespace engine {
-class Settings;
-}
-
-// The desktop stand-ins of the phone's facilities and the values they are set up with, from the
-// settings.
 namespace scenes {
 
-AdsController::Config AdsConfig(const engine::Settings& settings);
-std::unique_ptr<platform::IAdsSdk> MakeAdsSdk(const engine::Settings& settings);
-LeaderboardIds GameServicesLeaderboardIds(const engine::Settings& settings);
-std::unique_ptr<platform::IGameServices> MakeGameServices(const engine::Settings& settings);
+// The desktop game-services client, keeping its scores in the player's data folder.
+std::unique_ptr<platform::IGameServices> MakeGameServices(platform::DesktopGameServicesConfig config);
 
 }  // namespace scenes

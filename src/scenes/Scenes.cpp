@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Settings.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StartupScene.h"
@@ -37,7 +38,8 @@ engine::Color EditorData::ThemeColor(ColorThemeName themeName, ColorThemeEnum ro
 void LoadEditorData() {
     const std::filesystem::path& folder = Assets::Folder();
     Loaded() = EditorData{GameStateData::Load(folder), Animator::LoadTable(folder), ModuleList::Load(folder, KnownModules()),
-                          PuzzleData::Load(folder), OperatorTable::Load(folder).Rows()};
+                          PuzzleData::Load(folder), OperatorTable::Load(folder).Rows(),
+                          StartupSettings::Read(engine::Settings::Main())};
 }
 
 void RegisterScenes() {

@@ -16,11 +16,11 @@
 #include "core/UtilityTool.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
-#include "engine/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/DesktopAdsSdk.h"
 #include "platform/DesktopAppPlatform.h"
 #include "platform/DesktopMobileAnalytics.h"
 #include "platform/DesktopProductAnalytics.h"
@@ -35,25 +35,12 @@ namespace {
 
 using ModuleFactory = std::function<TraventCore::Module&(engine::GameObject&, const EditorData&)>;
 
-ServerTime& MakeServerTime(engine::GameObject& object) {
-    const engine::Settings& settings = engine::Settings::Main();
-    std::string text = settings.GetString("ServerTime.customDate");
-    std::optional<engine::DateTime> customDate = engine::DateTime::ParseIso(text);
-    if (!customDate) engine::Debug::LogError("[Settings] ServerTime.customDate \"" + text + "\" is not an ISO 8601 date-time");
-    return object.AddComponent<ServerTime>(settings.GetBool("ServerTime.isUsingCustomDate"),
-                                           customDate.value_or(engine::DateTime::MinValue()));
-}
-
-MetricsController& MakeMetricsController(engine::GameObject& object) {
-    const engine::Settings& settings = engine::Settings::Main();
+MetricsController& MakeMetricsController(engine::GameObject& object, const StartupSettings& settings) {
     std::filesystem::path data = engine::Application::persistentDataPath();
     MetricsController::Clients clients{std::make_unique<platform::DesktopProductAnalytics>(),
                                        std::make_unique<platform::DesktopMobileAnalytics>(data / "mobile-analytics.jsonl"),
                                        std::make_unique<platform::DesktopAppPlatform>(data / "app-platform-analytics.jsonl")};
-    MetricsController::Keys keys{settings.GetString("MetricsController.productAnalyticsEndpoint"),
-                                 settings.GetString("MetricsController.productAnalyticsApiKey"),
-                                 settings.GetString("MetricsController.mobileAnalyticsKey")};
-    return object.AddComponent<MetricsController>(std::move(clients), std::move(keys));
+    return object.AddComponent<MetricsController>(std::move(clients), settings.metricsKeys);
 }
 
 SoundManager& MakeSoundManager(engine::GameObject& object) {
@@ -68,23 +55,25 @@ const std::map<std::string, ModuleFactory>& Factories() {
         {"GameStateController",
          [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& { return o.AddComponent<GameStateController>(d.gameState); }},
         {"SceneLoader", [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& { return o.AddComponent<SceneLoader>(); }},
-        {"ServerTime", [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& { return MakeServerTime(o); }},
+        {"ServerTime",
+         [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& {
+             return o.AddComponent<ServerTime>(d.settings.isUsingCustomDate, d.settings.customDate);
+         }},
         {"UtilityTool",
          [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& { return o.AddComponent<UtilityTool>(d.animators); }},
         {"SoundManager", [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& { return MakeSoundManager(o); }},
         {"LanguageController",
          [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& { return o.AddComponent<LanguageController>(); }},
-        {"MetricsController", [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& { return MakeMetricsController(o); }},
+        {"MetricsController",
+         [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& { return MakeMetricsController(o, d.settings); }},
         {"AdsController",
-         [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& {
-             const engine::Settings& settings = engine::Settings::Main();
-             return o.AddComponent<AdsController>(AdsConfig(settings), MakeAdsSdk(settings));
+         [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& {
+             return o.AddComponent<AdsController>(d.settings.ads, std::make_unique<platform::DesktopAdsSdk>(d.settings.adsSdk));
          }},
         {"LeaderboardController",
          [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& {
-             const engine::Settings& settings = engine::Settings::Main();
-             return o.AddComponent<LeaderboardController>(d.gameState.regionsData, MakeGameServices(settings),
-                                                          GameServicesLeaderboardIds(settings));
+             return o.AddComponent<LeaderboardController>(d.gameState.regionsData, MakeGameServices(d.settings.gameServices),
+                                                          d.settings.leaderboardIds);
          }},
     };
     return factories;
@@ -160,7 +149,7 @@ void BuildStartupScene(engine::Scene& scene) {
     engine::GameObject& services = scene.CreateRoot("EngineServices");
     services.AddComponent<DontDesntroyInit>();
     services.AddComponent<InitializeEngineServices>(std::make_unique<platform::DesktopOnlineServices>()).environment =
-        engine::Settings::Main().GetString("InitializeEngineServices.environment");
+        data.settings.environment;
 
     auto& init = scene.CreateRoot("Init").AddComponent<Init>();
     init.modulesInstances = std::move(modules);

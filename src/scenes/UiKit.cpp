@@ -111,12 +111,23 @@ engine::GameObject& ScrollList(engine::GameObject& parent, const std::string& na
     return content;
 }
 
-engine::GameObject& Dialog(engine::GameObject& parent, const std::string& name, engine::Vector2 cardSize) {
+namespace {
+engine::GameObject& DialogOn(engine::GameObject& parent, const std::string& name, engine::Vector2 cardSize,
+                             engine::Color layerColor) {
     engine::GameObject& layer = Fill(parent, name);
-    Panel(layer, {0.07f, 0.09f, 0.15f, 0.45f}, 0);
+    Panel(layer, layerColor, 0);
     engine::GameObject& card = Rect(layer, "Card", cardSize);
     Panel(card, Theme(ColorThemeEnum::BackgroundPanels), 24, true);
     return card;
+}
+}  // namespace
+
+engine::GameObject& Dialog(engine::GameObject& parent, const std::string& name, engine::Vector2 cardSize) {
+    return DialogOn(parent, name, cardSize, {0.07f, 0.09f, 0.15f, 0.45f});
+}
+
+engine::GameObject& CoveringDialog(engine::GameObject& parent, const std::string& name, engine::Vector2 cardSize) {
+    return DialogOn(parent, name, cardSize, Theme(ColorThemeEnum::Background));
 }
 
 }  // namespace scenes::ui

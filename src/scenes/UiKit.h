@@ -48,5 +48,8 @@ engine::GameObject& ScrollList(engine::GameObject& parent, const std::string& na
                                engine::Vector2 position, float spacing, float padding = 0);
 // A full-screen dim layer and a white card at its centre, returned.
 engine::GameObject& Dialog(engine::GameObject& parent, const std::string& name, engine::Vector2 cardSize);
+// The same on a full-screen layer of the background colour, for a dialog that opens over another
+// one (the pause card under it) and must hide it.
+engine::GameObject& CoveringDialog(engine::GameObject& parent, const std::string& name, engine::Vector2 cardSize);
 
 }  // namespace scenes::ui

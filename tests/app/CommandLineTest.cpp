@@ -3,14 +3,17 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/sdl/SdlImage.h"
 #include "support/RunGame.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
 TEST(CommandLine, HelpListsTheFlags) {
     GameRun r = RunGame("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* flag : {"--headless", "--frames", "--data-dir", "--step", "--automation", "--screenshot", "--window"})
+    for (const char* flag : {"--headless", "--frames", "--data-dir", "--step", "--automation", "--screenshot", "--window",
+                             "--size WxH", "press PATH", "move PATH", "release"})
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 
@@ -24,6 +27,39 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAReason) {
     GameRun r = RunGame("--frames lots");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("--frames needs a whole number of frames, not 'lots'"), std::string::npos);
+}
+
+TEST(CommandLine, NumbersThatAreNoneAndEmptyFoldersAreRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--headless --frames 1 --step nan", "--step needs seconds per frame between 0 and 1, not 'nan'"},
+        {"--headless --frames 1 --step inf", "--step needs seconds per frame between 0 and 1, not 'inf'"},
+        {"--headless --frames 1 --step 0", "--step needs seconds per frame between 0 and 1, not '0'"},
+        {"--headless --frames 1 --data-dir ''", "--data-dir needs a folder, not an empty text"},
+        {"--headless --frames 1 --assets ''", "--assets needs a folder, not an empty text"},
+        {"--screenshot ''", "--screenshot needs a PNG file name, not an empty text"},
+    };
+    for (auto [args, message] : cases) {
+        GameRun r = RunGame(args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(r.output.find(message), std::string::npos) << r.output;
+    }
+}
+
+TEST(CommandLine, SizeSetsTheHeadlessCanvasOfScreenshotsAndTheDriver) {
+    ScratchFolder folder;
+    std::string data = " --data-dir " + folder.File("data");
+    std::string shot = folder.File("shot.png"), driven = folder.File("driven.png");
+    GameRun r = RunGame("--screenshot " + shot + " --size 300x500" + data);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    folder.Write("commands.txt", "screenshot " + driven + "\n");
+    r = RunGame("--automation --size 720x1280" + data + " < " + folder.File("commands.txt"));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const std::pair<std::string, std::pair<int, int>> files[] = {{shot, {300, 500}}, {driven, {720, 1280}}};
+    for (const auto& [file, size] : files) {
+        engine::PixelImage image;
+        ASSERT_TRUE(engine::LoadImageFile(file, image)) << file;
+        EXPECT_EQ(std::make_pair(image.width, image.height), size) << file;
+    }
 }
 
 TEST(CommandLine, AutomationAnswersEachCommandOnItsOwnLine) {
@@ -63,6 +99,13 @@ TEST(CommandLine, ScreenshotFlagsAreChecked) {
         {"--automation --window", "--automation takes its screenshots by command"},
         {"--headless --window", "--window and --headless exclude each other"},
         {"--screenshot x.png --frames 0", "--screenshot needs at least one frame"},
+        {"--size 0x960 --automation", "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '0x960'"},
+        {"--size 540x9000 --automation", "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '540x9000'"},
+        {"--size 540 --automation", "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '540'"},
+        {"--size 540x960x2 --automation", "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '540x960x2'"},
+        {"--size -540x960 --automation", "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '-540x960'"},
+        {"--size 540x960 --headless", "--size sets the headless canvas of --screenshot and --automation only"},
+        {"--size 540x960 --window --screenshot x.png", "--size sets the headless canvas of --screenshot and --automation only"},
     };
     for (auto [args, message] : cases) {
         GameRun r = RunGame(args);

@@ -118,3 +118,23 @@ TEST_F(StartupRunTest, MalformedEditorDataStopsTheStartNamingTheFile) {
         folder.Write(std::string("assets/data/") + c.file, original);
     }
 }
+
+TEST_F(StartupRunTest, AMistypedUserSettingStopsTheStartNamingFileKeyAndType) {
+    struct Case {
+        const char* settings;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"ServerTime": {"isUsingCustomDate": "yes"}})", "\"ServerTime.isUsingCustomDate\" should be true or false, but its JSON type is string"},
+        {R"({"MetricsController": {"productAnalyticsApiKey": 5}})", "\"MetricsController.productAnalyticsApiKey\" should be a string, but its JSON type is number"},
+        {R"({"ServerTime": {"customDate": "tomorrow"}})", "\"ServerTime.customDate\" should be an ISO 8601 date-time text, but its text is no such date-time"},
+    };
+    std::string file = (folder / "config" / "equagrid" / "settings.json").string();
+    for (const Case& c : cases) {
+        folder.Write("config/equagrid/settings.json", c.settings);
+        GameRun run = Run();
+        EXPECT_EQ(run.exitCode, 1) << c.settings;
+        EXPECT_NE(run.output.find("settings file " + file + ": " + c.message), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("[Scene] Loaded"), std::string::npos) << c.settings << ": no scene may open";
+    }
+}

@@ -467,6 +467,23 @@ TEST(BoardGenerator, TheHiddenSpotsFollowTheLayoutTheHidingSeedAndTheOrderNotThe
     EXPECT_GT(compared, 10);
 }
 
+TEST(BoardGenerator, HidingAgainHidesTheSameSpotsInTheSameOrder) {
+    BoardGenerator board = Generated(Shipped(), 5, 3, Difficulty::Easy, 40);
+    auto spots = [&board] {
+        std::vector<std::tuple<float, float, int, int>> hidden;
+        for (const auto& h : board.HiddenCells()) hidden.emplace_back(h.cell.x, h.cell.y, h.creationOrder, h.number);
+        int marked = 0;
+        for (const Cell& c : board.SpawnedCells()) marked += c.isMarkedAsHiddenSpot;
+        return std::pair{hidden, marked};
+    };
+    auto first = spots();
+    ASSERT_FALSE(first.first.empty());
+    EXPECT_EQ(first.second, static_cast<int>(first.first.size()));
+    MutedLog muted;
+    board.HidePercentage();
+    EXPECT_EQ(spots(), first);
+}
+
 struct FailingSeeds {
     int loopCap = -1, invalid = -1;
 };
@@ -517,7 +534,7 @@ TEST(BoardGenerator, AFillStillInvalidAfterTheLastRefillFailsTheGenerationOutsid
     EXPECT_EQ(log.CountExactly("Repeat!"), BoardGenerator::repeatCountLimit);
     EXPECT_EQ(log.CountStartingWith("Board generation error!", engine::LogType::Error), 1);
 
-    // The debug mode shows the unsolvable fill as the original game did.
+    // The debug mode keeps the unsolvable fill on screen, to be looked at.
     auto [debug, debugGenerated] = GenerateDense(seed, 0, true);
     EXPECT_TRUE(debugGenerated);
     EXPECT_FALSE(debug.CheckEquations());

@@ -137,10 +137,18 @@ TEST_F(EventBusTest, RaisingAnInterfaceNobodyHeardIsANoOp) {
     public:
         virtual void OnX() = 0;
     };
-    EventBus::RaiseEvent<IUnheard>([](IUnheard& h) { h.OnX(); });
+    int reached = 0;
+    EventBus::RaiseEvent<IUnheard>([&reached](IUnheard& h) {
+        ++reached;
+        h.OnX();
+    });
+    EXPECT_EQ(reached, 0);
+    // A second unsubscription of the same listener changes nothing either.
     EventBus::Unsubscribe(&A());
     EventBus::Unsubscribe(&A());
-    SUCCEED();
+    Ping(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"B1", "C1"}));
+    EXPECT_TRUE(logs.empty()) << logs.front().message;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/MetricsController.h"
-#include "platform/AnalyticsFakes.h"
+#include "support/AnalyticsFakes.h"
 #include "support/ModuleTest.h"
 
 using platform::DependencyStatus;

@@ -8,6 +8,11 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioDevice.h"
 #include "engine/AudioMixer.h"
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "support/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -241,6 +246,54 @@ TEST(AudioClipTest, TheGameSoundsLoadAndAreShortAndSoft) {
 
 TEST(AudioClipTest, MissingFileGivesNull) {
     EXPECT_EQ(AudioClip::LoadWav("/nonexistent/sound.wav"), nullptr);
+}
+
+class AudioSourceTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SceneManager::RegisterScene("Sounds", [](Scene&) {});
+        SceneManager::LoadScene("Sounds");
+        SceneManager::ApplyPending();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Audio::SetDevice(nullptr);
+    }
+    AudioSource& NewSource() { return SceneManager::GetActiveScene()->CreateRoot("Source").AddComponent<AudioSource>(); }
+
+    NullAudioDevice first{kRate}, second{kRate};
+};
+
+// A window opens its audio device after the first scene's sources woke up on the null device.
+TEST_F(AudioSourceTest, ASourceFollowsTheDeviceWithItsVolumeAndPitch) {
+    AudioSource& source = NewSource();
+    source.SetVolume(0.5f);
+    source.SetPitch(1.25f);
+    Audio::SetDevice(&first);
+    source.PlayOneShot(Constant(0.5f, 500, kRate, "place"));
+    ASSERT_EQ(first.Played().size(), 1u);
+    EXPECT_FLOAT_EQ(first.Played()[0].volume, 0.5f);
+    EXPECT_FLOAT_EQ(first.Played()[0].pitch, 1.25f);
+    EXPECT_EQ(source.playingCount(), 1);
+
+    Audio::SetDevice(&second);
+    EXPECT_EQ(first.Mixer().Playing(first.Played()[0].source), 0) << "nothing keeps playing on the device left";
+    EXPECT_EQ(source.playingCount(), 0);
+    source.PlayOneShot(Constant(0.5f, 500, kRate, "swap"));
+    EXPECT_EQ(first.Played().size(), 1u);
+    ASSERT_EQ(second.Played().size(), 1u);
+    EXPECT_EQ(second.Played()[0].clip, "swap");
+    EXPECT_FLOAT_EQ(second.Played()[0].volume, 0.5f);
+    EXPECT_FLOAT_EQ(second.Played()[0].pitch, 1.25f);
+
+    // A source gone before the change is left alone; one made after plays on the current device.
+    GameObject::Destroy(&source.gameObject());
+    driver.Frames(1);
+    Audio::SetDevice(&first);
+    NewSource().PlayOneShot(Constant(0.5f, 500, kRate, "hint"));
+    EXPECT_EQ(first.Played().back().clip, "hint");
+    EXPECT_EQ(second.Played().size(), 1u);
 }
 
 }  // namespace

@@ -91,6 +91,64 @@ TEST_F(AutomationDriverTest, DragCarriesTheTileOntoTheSpotThroughTheColliders) {
     EXPECT_EQ(tile.transform().position(), home);
 }
 
+TEST_F(AutomationDriverTest, ADragHeldMidwayIsPressMoveAndRelease) {
+    GameObject& tile = *automation.Find("Demo/Canvas/Tile");
+    Vector3 spot = automation.Find("Demo/Canvas/Spot")->transform().position();
+    long long before = Time::frameCount();
+    EXPECT_EQ(automation.Execute("press Demo/Canvas/Tile"), "{\"ok\":true}");
+    EXPECT_EQ(automation.Execute("move Demo/Canvas/Spot"), "{\"ok\":true}");
+    // Held over the spot: the tile follows the pointer and nothing is dropped yet.
+    EXPECT_EQ(tile.transform().position(), spot);
+    EXPECT_EQ(TextAt("Demo/Canvas/Status"), "Clicks: 0");
+    EXPECT_EQ(automation.Execute("move Demo/Canvas/Title"), "{\"ok\":true}");
+    EXPECT_EQ(automation.Execute("move Demo/Canvas/Spot"), "{\"ok\":true}");
+    EXPECT_EQ(automation.Execute("release"), "{\"ok\":true}");
+    EXPECT_EQ(TextAt("Demo/Canvas/Status"), "Placed on Spot");
+    EXPECT_EQ(Time::frameCount() - before, 1 + 3 * 6 + 1) << "a frame to press, six a move, one to release";
+}
+
+TEST_F(AutomationDriverTest, HeldPointerCommandsRefuseWhatTheyCannotDo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"release", "No pointer is held: 'press' an object first"},
+        {"move Demo/Canvas/Spot", "No pointer is held: 'press' an object first"},
+        {"press Demo/Canvas/Nothing", "'Demo/Canvas' has no object 'Nothing'"},
+        {"press", "'press' needs one object path"},
+        {"move Demo/Canvas/Spot Demo/Canvas/Tile", "'move' needs one object path"},
+        {"release now", "'release' takes nothing after it"},
+        {"press Demo/Canvas/Tile", ""},
+        {"press Demo/Canvas/Spot", "The pointer is still held: 'release' it first"},
+        {"tap Demo/Canvas/PlayButton", "The pointer is still held: 'release' it first"},
+        {"move Demo/Canvas/Nothing", "'Demo/Canvas' has no object 'Nothing'"},
+        {"release", ""},
+    };
+    for (auto [command, error] : cases) {
+        nlohmann::json answer = nlohmann::json::parse(automation.Execute(command));
+        EXPECT_EQ(answer["ok"], *error == 0) << command;
+        EXPECT_EQ(answer.value("error", ""), error) << command;
+    }
+    EXPECT_EQ(TextAt("Demo/Canvas/Status"), "Back in the tray");
+}
+
+TEST_F(AutomationDriverTest, FramesAndSecondsRefuseCountsThatCannotBeRun) {
+    long long before = Time::frameCount();
+    const std::string frames = "'frames' needs one whole number of frames from 0 to 2147483647";
+    const std::string seconds = "'seconds' needs one number of seconds from 0 to 35791394";
+    const std::pair<const char*, const std::string*> cases[] = {
+        {"seconds inf", &seconds}, {"seconds nan", &seconds}, {"seconds 1e8", &seconds}, {"seconds -0.5", &seconds},
+        {"seconds", &seconds},     {"frames nan", &frames},   {"frames inf", &frames},   {"frames 1e10", &frames},
+        {"frames 2.5", &frames},   {"frames 3 4", &frames},
+    };
+    for (auto [command, error] : cases) {
+        nlohmann::json answer = nlohmann::json::parse(automation.Execute(command));
+        EXPECT_FALSE(answer["ok"]) << command;
+        EXPECT_EQ(answer.value("error", ""), *error) << command;
+    }
+    EXPECT_EQ(Time::frameCount(), before) << "nothing ran";
+    EXPECT_EQ(automation.Execute("seconds 0.05"), "{\"ok\":true}");
+    EXPECT_EQ(automation.Execute("frames 1e1"), "{\"ok\":true}");
+    EXPECT_EQ(Time::frameCount() - before, 3 + 10);
+}
+
 TEST_F(AutomationDriverTest, DraggingTheListScrollsIt) {
     std::string error;
     Rect before = AutomationDriver::ScreenRect(*automation.Find("Demo/Canvas/List/Content/Row#1"));
@@ -114,7 +172,7 @@ TEST_F(AutomationDriverTest, CommandsAnswerOneJsonLineEachAndErrorsDoNotStopIt) 
     for (auto& a : answers) ok.push_back(a["ok"].get<bool>());
     EXPECT_EQ(ok, (std::vector<bool>{true, true, true, true, false, false, false, true, false, false, true}));
     EXPECT_EQ(answers[4]["error"], "Unknown command 'fly'");
-    EXPECT_EQ(answers[5]["error"], "'frames' needs one whole number of frames");
+    EXPECT_EQ(answers[5]["error"], "'frames' needs one whole number of frames from 0 to 2147483647");
     EXPECT_EQ(answers[8]["error"], "'key' knows only 'key back'");
     EXPECT_EQ(out.str().substr(0, 22), "{\"ok\":true}\n{\"ok\":true");
     EXPECT_EQ(out.str().find("{\"ok\":true,\"objects\":["), out.str().find('\n', 12) + 1);

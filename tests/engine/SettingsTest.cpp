@@ -38,7 +38,7 @@ TEST(Settings, ShippedFileHoldsEveryKnownSettingWithItsType) {
     EXPECT_EQ(settings.GetString("MetricsController.productAnalyticsApiKey"), "");
     EXPECT_EQ(settings.GetString("MetricsController.mobileAnalyticsKey"), "");
     EXPECT_FALSE(settings.GetBool("ServerTime.isUsingCustomDate"));
-    EXPECT_EQ(settings.GetString("ServerTime.customDate"), "2024-01-01T00:00:00");
+    EXPECT_EQ(settings.GetDateTime("ServerTime.customDate").ToIsoString(), "2024-01-01T00:00:00");
 }
 
 TEST(Settings, UserFileOverridesKeyByKeyAndIgnoresUnknownKeysWithAWarning) {
@@ -63,8 +63,8 @@ TEST(Settings, UserFileOverridesKeyByKeyAndIgnoresUnknownKeysWithAWarning) {
 
 TEST(Settings, WrongTypeNamesTheKeyAndTheFileTheValueCameFrom) {
     ScratchFolder folder;
-    auto defaults = folder.Write("defaults.json", R"({"G": {"text": 5, "n": 1, "f": 1.0, "b": true}})");
-    auto user = folder.Write("user.json", R"({"G": {"n": "secret-looking-text", "f": "x", "b": 1}})");
+    auto defaults = folder.Write("defaults.json", R"({"G": {"text": 5, "n": 1, "f": 1.0, "b": true, "d": "2024-01-01T00:00:00"}})");
+    auto user = folder.Write("user.json", R"({"G": {"n": "secret-looking-text", "f": "x", "b": 1, "d": "secret-looking-text"}})");
     Settings settings = Settings::Load(defaults, user);
     struct Case {
         std::function<void()> get;
@@ -76,6 +76,8 @@ TEST(Settings, WrongTypeNamesTheKeyAndTheFileTheValueCameFrom) {
         {[&] { settings.GetInt("G.n"); }, "settings file " + u + ": \"G.n\" should be a whole number of 32 bits, but its JSON type is string"},
         {[&] { settings.GetFloat("G.f"); }, "settings file " + u + ": \"G.f\" should be a number, but its JSON type is string"},
         {[&] { settings.GetBool("G.b"); }, "settings file " + u + ": \"G.b\" should be true or false, but its JSON type is number"},
+        {[&] { settings.GetDateTime("G.d"); }, "settings file " + u + ": \"G.d\" should be an ISO 8601 date-time text, but its text is no such date-time"},
+        {[&] { settings.GetDateTime("G.b"); }, "settings file " + u + ": \"G.b\" should be an ISO 8601 date-time text, but its JSON type is number"},
         {[&] { settings.GetInt("G.missing"); }, "setting \"G.missing\" is not defined in " + d},
         {[&] { settings.GetInt("G.n.deeper"); }, "setting \"G.n.deeper\" is not defined in " + d},
     };

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/AnalyticsFakes.h"
+#include "support/AnalyticsFakes.h"
 #include "platform/CallbackQueue.h"
 #include "platform/DesktopAppPlatform.h"
 #include "platform/DesktopMobileAnalytics.h"

@@ -28,8 +28,8 @@ using namespace std::chrono_literals;
 
 constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
 
-// An HTTP/1.1 server on an ephemeral port of 127.0.0.1 that answers every request with `status`
-// and records it. It stops by itself after a while even if nobody stops it.
+// An HTTP/1.1 server on an ephemeral port of 127.0.0.1 that records every request and answers it
+// with `status`, after `answerDelay`. It stops by itself after a while even if nobody stops it.
 class TestHttpServer {
 public:
     struct Request {
@@ -37,7 +37,8 @@ public:
         std::map<std::string, std::string> headers;  // names in lower case
     };
 
-    explicit TestHttpServer(int answerStatus) : status(answerStatus) {
+    explicit TestHttpServer(int answerStatus, std::chrono::milliseconds answerDelay = 0ms)
+        : status(answerStatus), delay(answerDelay) {
         listener = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -52,7 +53,11 @@ public:
     }
 
     ~TestHttpServer() {
-        stop = true;
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        arrived.notify_all();
         thread.join();
         close(listener);
     }
@@ -68,6 +73,10 @@ public:
     }
     std::vector<Request> WaitFor(size_t count) {
         return WaitUntil([count](const std::vector<Request>& received) { return received.size() >= count; });
+    }
+    int Answered() {
+        std::lock_guard lock(mutex);
+        return answered;
     }
 
 private:
@@ -119,16 +128,21 @@ private:
             if (got <= 0) return;
             request.body.append(buffer, static_cast<size_t>(got));
         }
+        {
+            std::unique_lock lock(mutex);
+            requests.push_back(std::move(request));
+            arrived.notify_all();
+            if (arrived.wait_for(lock, delay, [this] { return stop.load(); })) return;
+        }
         std::string answer = "HTTP/1.1 " + std::to_string(status) + " Test\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
         send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
-        {
-            std::lock_guard lock(mutex);
-            requests.push_back(std::move(request));
-        }
-        arrived.notify_all();
+        std::lock_guard lock(mutex);
+        ++answered;
     }
 
     int status;
+    std::chrono::milliseconds delay;
+    int answered = 0;
     int listener = -1;
     int port = 0;
     std::atomic<bool> stop{false};
@@ -279,4 +293,22 @@ TEST(DesktopProductAnalytics, RejectsAnEndpointOrKeyItCannotUseWithoutQuotingThe
         EXPECT_EQ(status.error.find("Injected"), std::string::npos);
         EXPECT_FALSE(client.IsEnabled());
     }
+}
+
+TEST(DesktopProductAnalytics, QuittingGivesASlowEndpointAboutASecondAndNamesWhatItDropped) {
+    // It answers well after the wait at quit and well within the HTTP time-outs.
+    TestHttpServer slow(200, 8s);
+    LogCapture log;
+    {
+        DesktopProductAnalytics client;
+        client.SetServerUrl(slow.Url("/e"));
+        client.TrackSessionEvents(true);
+        ASSERT_TRUE(client.Initialize(kKey));
+        ASSERT_EQ(slow.WaitFor(1).size(), 1u) << "the session start is posted";
+        client.LogEvent("hint_quiz");
+    }
+    EXPECT_EQ(slow.Answered(), 0) << "quitting did not wait for the endpoint's answer";
+    EXPECT_EQ(log.Count("[Product Analytics] 3 events dropped at quit, the endpoint did not confirm them within 1000 ms: "
+                        "session_start, hint_quiz, session_end"),
+              1);
 }

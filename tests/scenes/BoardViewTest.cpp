@@ -129,4 +129,54 @@ TEST_F(BoardViewTest, ALongFrameAddsOneSecondAtOnceAndTheRestLater) {
     EXPECT_EQ(GameTimerController::TimeText(6000), "100:00");
 }
 
+// After a wrong endless answer the wave shows each placed tile right or wrong, the colouring that
+// endless placements skip, and leaves every cell and tile where it was.
+TEST_F(BoardViewTest, TheWaveAfterAnEndlessAnswerShowsEachPlacedTileRightOrWrongAndPutsAllBack) {
+    Boot();
+    // The largest layout, which has a cell at its centre for the wave to start from.
+    State().savedMapIndex = CurrentMapSettings{14};
+    State().gameType = GameType::NewEndless;
+    engine::SceneManager::LoadScene("Game");
+    automation.Frames(2);
+    automation.Seconds(0.6);
+    ASSERT_TRUE(Game()->FindCell({6, 6}));
+    std::vector<engine::Vector2> spots = HiddenSpots();
+    size_t other = 1;
+    while (other < spots.size() && Game()->FindCell(spots[other])->text == Game()->FindCell(spots[0])->text) ++other;
+    ASSERT_LT(other, spots.size());
+    HiddenCell* a = RightTileFor(spots[0]);
+    HiddenCell* b = RightTileFor(spots[other]);
+    Tap(SpotPath(spots[0]));
+    Tap(TilePath(*b));
+    for (size_t i = 1; i < spots.size(); ++i) {
+        Tap(SpotPath(spots[i]));
+        Tap(TilePath(i == other ? *a : *RightTileFor(spots[i])));
+    }
+    automation.Seconds(0.6);
+    for (auto& tile : Game()->hiddenCells) ASSERT_EQ(FaceColour(*tile), Style(Cell::State::GuessNumber));
+    std::vector<std::pair<engine::GameObject*, engine::Vector3>> resting;
+    for (auto& [pos, cell] : Game()->spawnedCells) resting.emplace_back(cell.cellObject.Get(), cell.cellObject->transform().position());
+    for (auto& tile : Game()->hiddenCells)
+        resting.emplace_back(&tile->cellController->gameObject(), tile->cellController->transform().position());
+
+    size_t before = logs.size();
+    EventBusSystem::EventBus::RaiseEvent<IGameControllerHandler>([](IGameControllerHandler& h) { h.OnWaveAnimation(true); });
+    automation.Seconds(5);
+    EXPECT_TRUE(Logged(engine::Format("[Animation] {0}", Game()->currentMatrixCount - 1)));
+    // The targets go out ring by ring from the centre: their distances are logged in rising order.
+    std::vector<float> distances;
+    for (size_t i = before; i < logs.size(); ++i)
+        if (logs[i].message.find_first_not_of("0123456789.") == std::string::npos) distances.push_back(std::stof(logs[i].message));
+    EXPECT_EQ(distances.size(), resting.size());
+    EXPECT_TRUE(std::is_sorted(distances.begin(), distances.end()));
+    for (auto& tile : Game()->hiddenCells) {
+        bool wrong = tile.get() == a || tile.get() == b;
+        EXPECT_EQ(FaceColour(*tile), Style(wrong ? Cell::State::GuessedWrong : Cell::State::GuessNumber));
+    }
+    for (auto& [object, position] : resting) {
+        EXPECT_NEAR(object->transform().position().x, position.x, 0.01f) << object->name();
+        EXPECT_NEAR(object->transform().position().y, position.y, 0.01f) << object->name();
+    }
+}
+
 }  // namespace

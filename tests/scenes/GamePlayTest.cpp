@@ -28,6 +28,10 @@ TEST_F(GamePlayTest, AWholeGameIsWonByTaps) {
     EXPECT_TRUE(State().currentGameSettings->isGameEnded);
     for (engine::Vector2 spot : HiddenSpots())
         EXPECT_EQ(game.FindCell(spot)->cellController->currentCellState, Cell::State::GuessNumber);
+    // An answered spot takes no selection any more.
+    CellController& first = *game.FindCell(HiddenSpots().front())->cellController;
+    first.OnPointerDown();
+    EXPECT_FALSE(first.IsSelectionShown());
 }
 
 TEST_F(GamePlayTest, ADailyWinLeavesTheSavedCasualGameToContinue) {
@@ -51,6 +55,7 @@ TEST_F(GamePlayTest, ADailyWinLeavesTheSavedCasualGameToContinue) {
     EXPECT_FALSE(saved->isGameEnded);
 }
 
+// The lifted tile sits under the pointer, so the driver's drag from a tile to a spot lands there.
 TEST_F(GamePlayTest, AWholeGameIsWonByDrags) {
     Boot();
     StartFromMenu("Hard");
@@ -65,6 +70,28 @@ TEST_F(GamePlayTest, AWholeGameIsWonByDrags) {
     }
     EXPECT_TRUE(game.IsGuessNumbersRightTest());
     EXPECT_TRUE(Solved());
+}
+
+TEST_F(GamePlayTest, ATileDraggedWhileStillFlyingToItsSpotLandsWhereItIsDropped) {
+    Boot();
+    StartFromMenu("Hard");
+    std::vector<engine::Vector2> spots = HiddenSpots();
+    ASSERT_GE(spots.size(), 2u);
+    engine::Vector2 first = spots.front(), last = spots.back();
+    HiddenCell& tile = *Game()->hiddenCells.front();
+    std::string error;
+    ASSERT_TRUE(automation.Tap(SpotPath(first), error)) << error;
+    ASSERT_TRUE(automation.Tap(TilePath(tile), error)) << error;
+    ASSERT_EQ(tile.placedPosition, first);
+    // Two frames into its 0.25 s flight it is picked up again and dropped on another spot.
+    ASSERT_TRUE(automation.Drag(TileObjectPath(tile), SpotPath(last), error)) << error;
+    automation.Seconds(0.6);
+    ASSERT_TRUE(tile.isPlaced);
+    EXPECT_EQ(tile.placedPosition, last);
+    engine::Vector3 at = tile.cellSlot->transform().position();
+    engine::Vector3 spot = automation.Find(SpotPath(last))->transform().position();
+    EXPECT_NEAR(at.x, spot.x, 0.5f);
+    EXPECT_NEAR(at.y, spot.y, 0.5f);
 }
 
 }  // namespace

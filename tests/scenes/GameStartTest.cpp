@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "engine/Scene.h"
 #include "scenes/GameScenes.h"
@@ -135,6 +136,44 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{GameType::Quiz, "[Start Game] New Quiz game with seed: ", false, GameType::Quiz, {}},
         StartCase{GameType::None, "[GameInfo] Play Report", false, GameType::None, {}}));
 
+struct KeptRecordCase {
+    const char* name;
+    GameType gameType;
+    GameType playedAs;
+    // Puts the record in place and returns it.
+    std::function<std::shared_ptr<PlayerData::CurrentGame>(PlayerData&, GameStateController&)> prepare;
+};
+
+void PrintTo(const KeptRecordCase& c, std::ostream* os) { *os << c.name; }
+
+class UnplayableRecordTest : public GameStartTest, public testing::WithParamInterface<KeptRecordCase> {};
+
+// Instead of waiting for ever under the generation overlay, the start plays a new game of its kind.
+TEST_P(UnplayableRecordTest, AKeptRecordOnAMissingLayoutStartsANewGameAndStaysAsItWas) {
+    const KeptRecordCase& c = GetParam();
+    Boot();
+    std::shared_ptr<PlayerData::CurrentGame> kept = c.prepare(Data(), State());
+    int layout = kept->mapIndex;
+    StartScene(c.gameType);
+    EXPECT_EQ(State().gameType, c.playedAs);
+    EXPECT_TRUE(BoardBuilt());
+    EXPECT_FALSE(Game()->generationPanel->activeSelf());
+    EXPECT_NE(State().currentGameSettings, kept);
+    EXPECT_EQ(kept->mapIndex, layout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, UnplayableRecordTest,
+    testing::Values(KeptRecordCase{"DeveloperReplay", GameType::DEV, GameType::NewGame,
+                                   [](PlayerData&, GameStateController& s) {
+                                       return s.currentGameSettingsDEV = SavedGame(99, Difficulty::Hard);
+                                   }},
+                    KeptRecordCase{"EndlessRun", GameType::Endless, GameType::NewEndless,
+                                   [](PlayerData& d, GameStateController&) {
+                                       return d.currentEndlessGame = SavedGame(-1, Difficulty::Hard);
+                                   }}),
+    [](const testing::TestParamInfo<KeptRecordCase>& info) { return std::string(info.param.name); });
+
 TEST_F(GameStartTest, AContinuedEndlessStageKeepsItsRecordAndANextStageGetsANewBoardOnTheSameRecord) {
     Boot();
     Data().currentEndlessGame = SavedGame(2, Difficulty::Normal);
@@ -166,6 +205,23 @@ TEST_F(GameStartTest, ADailyGameKeepsItsLayoutForTheDayWrapsItsListAndIsNeverSav
     EXPECT_TRUE(BoardBuilt());
 }
 
+TEST_F(GameStartTest, TheLargestRepeatCountStillNamesALayoutAndItsRestartTheNext) {
+    Boot();
+    State().dailyDateTime = engine::DateTime(2024, 3, 15);
+    StartScene(GameType::Daily);
+    int first = Game()->currentMapIndex;
+    const int layouts = static_cast<int>(Game()->puzzleData.puzzles.size());
+    const int largest = std::numeric_limits<int>::max();
+    State().currentGameSettings->dailyRepeatCount = largest;
+    StartScene(GameType::Daily);
+    EXPECT_EQ(Game()->currentMapIndex, (first + largest % layouts) % layouts);
+    EXPECT_TRUE(BoardBuilt());
+    // A generation that failed moves on to the next layout of the list.
+    Game()->RestartMap(false);
+    automation.Frames(2);
+    EXPECT_EQ(Game()->currentMapIndex, (first + largest % layouts + 1) % layouts);
+}
+
 TEST_F(GameStartTest, ARestartByThePlayerKeepsTheLayoutWithNewNumbersAndCountsAgain) {
     Boot();
     StartFromMenu("Easy");
@@ -192,6 +248,12 @@ PuzzleData SoundThenBroken() {
     for (const char* row : {"#####", ".#...", ".#...", ".#...", ".#..."})
         for (const char* c = row; *c; ++c) broken.cells.push_back(*c == '#');
     return PuzzleData{{data.puzzles[0], broken}};
+}
+
+// Layouts of which none ever fills.
+PuzzleData AllBroken() {
+    PuzzleData data = SoundThenBroken();
+    return PuzzleData{{data.puzzles[1], data.puzzles[1], data.puzzles[1]}};
 }
 
 struct FailingCase {
@@ -232,6 +294,30 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{GameType::NewEndless, [](PlayerData&, GameStateController& s) { s.savedMapIndex = CurrentMapSettings{1}; }},
         FailingCase{GameType::Endless,
                     [](PlayerData& d, GameStateController&) { d.currentEndlessGame = SavedGame(1, Difficulty::Normal); }}));
+
+TEST_F(GameStartTest, WhenEveryLayoutFailsInARowTheStartGivesUpOnScreenAndLeavesForTheMenu) {
+    engine::SceneManager::RegisterScene("Game", [](engine::Scene& scene) {
+        scenes::BuildGameScene(scene);
+        scene.FindRoot("Canvas")->FindChild("GameController")->GetComponent<GameController>()->puzzleData = AllBroken();
+    });
+    Boot();
+    StartScene(GameType::NewGame);
+    auto failedShown = [this] {
+        engine::GameObject* failed = automation.Find("Game/Canvas/Generation/Failed");
+        return failed && failed->activeInHierarchy();
+    };
+    for (int frame = 0; frame < 300 && !failedShown(); ++frame) automation.Frames(1);
+    ASSERT_TRUE(failedShown()) << "the start still regenerates";
+    EXPECT_TRUE(LoggedStartingWith("[Start Game] No layout could be filled in "));
+    EXPECT_EQ(State().failedGenerationsInRow, 0);
+    size_t starts = logs.size();
+    automation.Frames(60);
+    for (size_t i = starts; i < logs.size(); ++i) EXPECT_NE(logs[i].message.rfind("[Start Game]", 0), 0u) << logs[i].message;
+    Tap("Game/Canvas/Generation/Failed/Card/Menu");
+    automation.Frames(2);
+    EXPECT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr);
+}
 
 TEST_F(GameStartTest, ANewGameWhoseGenerationFailsIsNotCounted) {
     engine::SceneManager::RegisterScene("Game", [](engine::Scene& scene) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/GameSceneTest.h"
 
 namespace {
@@ -89,8 +91,17 @@ TEST_F(HintTest, AWronglyPlacedTileGoesBackAndThenToARightSpot) {
     PressHint();
     EXPECT_EQ(Data().currency[Currency::Hints], 4);
     automation.Seconds(1);
-    // The moved tile lies right; the tile it displaced is back in the tray.
-    EXPECT_TRUE(PlacedRight(*a) != PlacedRight(*b));
+    // The hint picks one of the two at random; it goes to the other's spot, its right one, and the
+    // tile it displaces goes back to the tray in its plain look.
+    bool aChosen = Logged(engine::Format("Hint is used for: {0}", a->number));
+    ASSERT_NE(aChosen, Logged(engine::Format("Hint is used for: {0}", b->number)));
+    HiddenCell& moved = aChosen ? *a : *b;
+    HiddenCell& displaced = aChosen ? *b : *a;
+    EXPECT_TRUE(PlacedRight(moved));
+    EXPECT_EQ(moved.placedPosition, aChosen ? spots[0] : spots[1]);
+    EXPECT_FALSE(displaced.isPlaced);
+    EXPECT_EQ(displaced.cellController->cellImage->color,
+              GameStateController::cellPerState.Find(Cell::State::GuessNumber)->color);
     EXPECT_EQ(Placed(), static_cast<int>(spots.size()) - 1);
 }
 
@@ -120,5 +131,51 @@ TEST_F(HintTest, ATileFlyingBackToTheTrayIsNoCandidateAndNothingIsSpent) {
     EXPECT_EQ(Data().currency[Currency::Hints], 2);
     EXPECT_TRUE(Solved()) << "the hint placed the last tile and won";
 }
+
+std::shared_ptr<PlayerData::CurrentGame> KeptRecord() {
+    auto record = std::make_shared<PlayerData::CurrentGame>();
+    record->mapIndex = 2;
+    record->mapSeed = 11;
+    return record;
+}
+
+struct MetricCase {
+    GameType gameType;
+    const char* metric;  // null: the board sends none
+    std::function<void(PlayerData&, GameStateController&)> prepare;
+};
+
+void PrintTo(const MetricCase& c, std::ostream* os) { *os << EnumName(c.gameType); }
+
+class HintMetricTest : public HintTest, public testing::WithParamInterface<MetricCase> {};
+
+TEST_P(HintMetricTest, AHintSendsTheEventOfItsGameType) {
+    const MetricCase& c = GetParam();
+    Boot();
+    if (c.prepare) c.prepare(Data(), State());
+    State().gameType = c.gameType;
+    engine::SceneManager::LoadScene("Game");
+    automation.Frames(2);
+    automation.Seconds(0.6);
+    // What the hint button raises; the quiz has no board to press it over.
+    EventBusSystem::EventBus::RaiseEvent<IHintUseHandler>([](IHintUseHandler& h) { h.OnUseHint(); });
+    for (const char* metric : {"hint_casual_game", "hint_endless_game", "hint_daily_game"})
+        EXPECT_EQ(Logged(std::string("[Metrics] Sending ") + metric), c.metric && std::string(c.metric) == metric) << metric;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameTypes, HintMetricTest,
+    testing::Values(MetricCase{GameType::NewGame, "hint_casual_game", {}},
+                    MetricCase{GameType::Continue, "hint_casual_game",
+                               [](PlayerData& d, GameStateController&) { d.currentGame = KeptRecord(); }},
+                    MetricCase{GameType::DEV, "hint_casual_game",
+                               [](PlayerData&, GameStateController& s) { s.currentGameSettingsDEV = KeptRecord(); }},
+                    MetricCase{GameType::Daily, "hint_daily_game",
+                               [](PlayerData&, GameStateController& s) { s.dailyDateTime = engine::DateTime(2024, 3, 15); }},
+                    MetricCase{GameType::NewEndless, "hint_endless_game", {}},
+                    MetricCase{GameType::Endless, "hint_endless_game",
+                               [](PlayerData& d, GameStateController&) { d.currentEndlessGame = KeptRecord(); }},
+                    MetricCase{GameType::Quiz, nullptr, {}}),
+    [](const testing::TestParamInfo<MetricCase>& info) { return std::string(EnumName(info.param.gameType)); });
 
 }  // namespace

@@ -40,7 +40,8 @@ protected:
         ApplyUserSettings();
         scenes::RegisterScenes();
     }
-    // A user settings file over the shipped defaults, for this launch and every relaunch.
+    // A user settings file over the shipped defaults, for this launch and every relaunch. The
+    // settings are read with the editor data, as at a start of the game.
     void UseSettings(std::string json) {
         userSettings = std::move(json);
         ApplyUserSettings();
@@ -48,11 +49,17 @@ protected:
     void ApplyUserSettings() {
         if (userSettings.empty()) return;
         engine::Settings::Main() = engine::Settings::Load(Assets::Folder() / "settings.json", config.Write("settings.json", userSettings));
+        scenes::LoadEditorData();
     }
     void TearDown() override {
         engine::CanvasSystem::SetRenderer(nullptr);
         engine::Application::Reset();
         EngineTest::TearDown();
+        // The next test starts on the shipped settings.
+        if (!userSettings.empty()) {
+            Assets::LoadSettingsAndStrings();
+            scenes::LoadEditorData();
+        }
     }
 
     // Starts the modules, then opens the main menu, as the loading screen does after the first launch.
@@ -89,27 +96,13 @@ protected:
         automation.Frames(1);
         if (path.rfind("Game/Canvas/SafeArea/Tray/", 0) == 0) automation.Seconds(0.3);
     }
-    // Drags a tile so that it, floating above the pointer by its offset, comes to rest on the spot.
+    // Drags a tile onto a spot through the driver, the lifted tile under the pointer.
     void DragTile(const HiddenCell& tile, engine::Vector2 spot) {
-        engine::GameObject* slot = tile.cellSlot.Get();
-        engine::GameObject* target = automation.Find(SpotPath(spot));
-        ASSERT_TRUE(slot);
+        ASSERT_TRUE(tile.cellSlot.Get());
         // A position off the lattice drops the tile on the empty band left of the board.
-        if (!target) target = automation.Find("Game/Canvas/SafeArea/TopBar/Pause");
-        ASSERT_TRUE(target);
-        float scale = engine::Canvas::Of(*target)->scaleFactor();
-        float lift = slot->GetComponent<CellInteraction>()->offset.y * scale;
-        engine::Vector2 start = engine::AutomationDriver::ScreenRect(*slot).Center();
-        engine::Vector2 end = engine::AutomationDriver::ScreenRect(*target).Center() + engine::Vector2{0, lift};
-        engine::EventSystem::PointerMove(start);
-        engine::EventSystem::PointerDown(start);
-        automation.Frames(1);
-        for (int i = 1; i <= 12; ++i) {
-            engine::EventSystem::PointerMove(start + (end - start) * (static_cast<float>(i) / 12));
-            automation.Frames(1);
-        }
-        engine::EventSystem::PointerUp(end);
-        automation.Frames(1);
+        std::string target = automation.Find(SpotPath(spot)) ? SpotPath(spot) : "Game/Canvas/SafeArea/TopBar/Pause";
+        std::string error;
+        EXPECT_TRUE(automation.Drag(TileObjectPath(tile), target, error)) << error;
     }
 
     // From the menu: a new game of a difficulty (its button's name), played until the board is built.

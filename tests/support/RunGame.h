@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <string>
 
-// Runs the game's executable with arguments and collects its exit code and output.
+// Runs one of the built programs with arguments and collects its exit code and output.
 struct GameRun {
     int exitCode;
     std::string output;
 };
 
-inline GameRun RunGame(const std::string& arguments) {
-    std::string command = std::string(EQUAGRID_BINARY) + " " + arguments + " 2>&1";
+inline GameRun RunProgram(const std::string& program, const std::string& arguments) {
+    std::string command = program + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, "popen failed"};
     std::string out;
@@ -23,3 +23,5 @@ inline GameRun RunGame(const std::string& arguments) {
     int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
+
+inline GameRun RunGame(const std::string& arguments) { return RunProgram(EQUAGRID_BINARY, arguments); }

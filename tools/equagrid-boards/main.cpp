@@ -37,8 +37,13 @@ struct LayoutStats {
     int boards = 0;
     std::vector<double> micros;
     std::vector<int> refillHistogram = std::vector<int>(BoardGenerator::repeatCountLimit + 1, 0);
-    int refilled = 0, failed = 0, invalid = 0, ambiguous = 0, unknown = 0;
+    // Failed generations by their kind: an equation out of attempts, or a fill still invalid after
+    // the last refill.
+    int loopCapFailed = 0, refillsFailed = 0;
+    int refilled = 0, invalid = 0, ambiguous = 0, unknown = 0;
     long hidden = 0;
+
+    int Failed() const { return loopCapFailed + refillsFailed; }
 
     double Share(int n) const { return boards ? static_cast<double>(n) / boards : 0.0; }
     double Percentile(double p) const {
@@ -136,7 +141,7 @@ LayoutStats Measure(const Data& data, int layout, const Options& o) {
         s.micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         ++s.boards;
         if (!ok) {
-            ++s.failed;
+            ++(board.GetFailure() == BoardGenerator::Failure::LoopCapReached ? s.loopCapFailed : s.refillsFailed);
             continue;
         }
         ++s.refillHistogram[board.RepeatCount()];
@@ -157,31 +162,39 @@ std::string HistogramText(const std::vector<int>& histogram) {
     for (auto [lo, hi] : bounds) {
         int n = 0;
         for (int k = lo; k <= hi; ++k) n += histogram[k];
-        out += (out.empty() ? "" : " ") + (lo == hi ? std::to_string(lo) : std::to_string(lo) + "-" + std::to_string(hi)) +
-               ":" + std::to_string(n);
+        if (!out.empty()) out += ' ';
+        out += std::to_string(lo);
+        if (lo != hi) out += '-' + std::to_string(hi);
+        out += ':' + std::to_string(n);
     }
     return out;
 }
 
 void PrintTable(const std::vector<LayoutStats>& all) {
-    std::printf("%-6s %-5s %-6s %9s %9s %9s %7s %-40s %7s %7s %7s %7s %7s\n", "layout", "side", "boards", "median_us",
-                "p99_us", "max_us", "refill", "refill histogram", "failed", "invalid", "hidden", "ambig", "unknown");
-    double failedSum = 0;
+    std::printf("%-6s %-5s %-6s %9s %9s %9s %7s %-40s %8s %8s %7s %7s %7s %7s\n", "layout", "side", "boards",
+                "median_us", "p99_us", "max_us", "refill", "refill histogram", "cap_fail", "fill_fail", "invalid",
+                "hidden", "ambig", "unknown");
+    double loopCapSum = 0, refillsSum = 0;
     for (const LayoutStats& s : all) {
-        std::printf("%-6d %-5d %-6d %9.1f %9.1f %9.1f %6.2f%% %-40s %6.2f%% %6.2f%% %7.2f %6.2f%% %6.2f%%\n", s.layout,
-                    s.side, s.boards, s.Percentile(0.5), s.Percentile(0.99), s.Percentile(1.0),
-                    100 * s.Share(s.refilled), HistogramText(s.refillHistogram).c_str(), 100 * s.Share(s.failed),
-                    100 * s.Share(s.invalid), s.boards - s.failed ? double(s.hidden) / (s.boards - s.failed) : 0.0,
-                    100 * s.Share(s.ambiguous), 100 * s.Share(s.unknown));
-        failedSum += s.Share(s.failed);
+        int succeeded = s.boards - s.Failed();
+        std::printf("%-6d %-5d %-6d %9.1f %9.1f %9.1f %6.2f%% %-40s %7.2f%% %8.2f%% %6.2f%% %7.2f %6.2f%% %6.2f%%\n",
+                    s.layout, s.side, s.boards, s.Percentile(0.5), s.Percentile(0.99), s.Percentile(1.0),
+                    100 * s.Share(s.refilled), HistogramText(s.refillHistogram).c_str(), 100 * s.Share(s.loopCapFailed),
+                    100 * s.Share(s.refillsFailed), 100 * s.Share(s.invalid),
+                    succeeded ? double(s.hidden) / succeeded : 0.0, 100 * s.Share(s.ambiguous), 100 * s.Share(s.unknown));
+        loopCapSum += s.Share(s.loopCapFailed);
+        refillsSum += s.Share(s.refillsFailed);
     }
-    std::printf("mean failed share: %.3f%%\n", all.empty() ? 0.0 : 100 * failedSum / static_cast<double>(all.size()));
+    double layouts = all.empty() ? 1.0 : static_cast<double>(all.size());
+    std::printf("mean failed share: %.3f%% (cap_fail: an equation out of attempts %.3f%%, fill_fail: still invalid "
+                "after the last refill %.3f%%)\n",
+                100 * (loopCapSum + refillsSum) / layouts, 100 * loopCapSum / layouts, 100 * refillsSum / layouts);
 }
 
 void PrintJson(const std::vector<LayoutStats>& all) {
     nlohmann::json layouts = nlohmann::json::array();
     for (const LayoutStats& s : all) {
-        int succeeded = s.boards - s.failed;
+        int succeeded = s.boards - s.Failed();
         layouts.push_back({{"layout", s.layout},
                            {"side", s.side},
                            {"boards", s.boards},
@@ -190,7 +203,9 @@ void PrintJson(const std::vector<LayoutStats>& all) {
                            {"max_us", s.Percentile(1.0)},
                            {"refill_share", s.Share(s.refilled)},
                            {"refill_histogram", s.refillHistogram},
-                           {"failed_share", s.Share(s.failed)},
+                           {"failed_share", s.Share(s.Failed())},
+                           {"loop_cap_failed_share", s.Share(s.loopCapFailed)},
+                           {"refills_failed_share", s.Share(s.refillsFailed)},
                            {"invalid_share", s.Share(s.invalid)},
                            {"hidden_mean", succeeded ? double(s.hidden) / succeeded : 0.0},
                            {"ambiguous_share", s.Share(s.ambiguous)},
@@ -216,7 +231,7 @@ void PrintBoard(const Data& data, int layout, const Options& o) {
         std::printf("%s\n", line.c_str());
     }
     std::string tiles;
-    for (const auto& h : board.HiddenCells()) tiles += " " + std::to_string(h.creationOrder) + ":" + std::to_string(h.number);
+    for (const auto& h : board.HiddenCells()) tiles += ' ' + std::to_string(h.creationOrder) + ':' + std::to_string(h.number);
     std::printf("hidden (creation order:number):%s\n", tiles.c_str());
 }
 

@@ -1,4 +1,4 @@
-#include "platform/AnalyticsFakes.h"
+#include "support/AnalyticsFakes.h"
 
 namespace platform {
 
