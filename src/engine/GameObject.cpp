@@ -138,6 +138,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     std::shared_ptr<GameObject> self = *it;
     from.erase(it);
     parent_ = newParent;
+    Transform::PlacementChanged();
     if (newParent) {
         newParent->children_.push_back(self);
         if (newParent->scene_ != scene_) SetSceneRecursive(newParent->scene_);
