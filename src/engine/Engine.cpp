@@ -56,9 +56,13 @@ void Engine::ForEachActiveComponent(const std::function<void(Component&)>& call)
     for (auto& root : SceneManager::KeepAliveScene().rootObjects()) collect(*root, collect);
     for (Scene* scene : SceneManager::GetLoadedScenes())
         for (auto& root : scene->rootObjects()) collect(*root, collect);
+    // Everything listed was active when listed; only a call that switched or moved objects makes
+    // the walk up the parents worth it.
+    std::uint64_t listed = GameObject::activationVersion();
     for (Component* c : list) {
         // Destruction is deferred to the end of the frame, so every pointer is still valid here.
-        if (c->destroying_ || !c->enableCalled_ || !c->gameObject().activeInHierarchy()) continue;
+        if (c->destroying_ || !c->enableCalled_) continue;
+        if (GameObject::activationVersion() != listed && !c->gameObject().activeInHierarchy()) continue;
         call(*c);
     }
 }

@@ -10,13 +10,12 @@
 
 namespace engine {
 
-std::uint32_t RolesOf(const Component& component) {
-    if (component.roles_ != Component::kRolesUnknown) return component.roles_;
+std::uint32_t RolesOfType(const Component& component) {
     // Keyed by the type's identity; a type seen under two type_info objects only gets two entries.
     static std::unordered_map<const std::type_info*, std::uint32_t> roles;
     const std::type_info* type = &typeid(component);
     auto it = roles.find(type);
-    if (it != roles.end()) return component.roles_ = it->second;
+    if (it != roles.end()) return it->second;
     const Component* c = &component;
     std::uint32_t r = 0;
     if (dynamic_cast<const CanvasGroup*>(c)) r |= kRoleCanvasGroup;
@@ -27,7 +26,7 @@ std::uint32_t RolesOf(const Component& component) {
     if (dynamic_cast<const ILayoutController*>(c)) r |= kRoleLayoutController;
     if (dynamic_cast<const ILayoutElement*>(c)) r |= kRoleLayoutElement;
     roles.emplace(type, r);
-    return component.roles_ = r;
+    return r;
 }
 
 }  // namespace engine
