@@ -90,9 +90,12 @@ float Transform::rotation() const {
 }
 
 Vector3 Transform::lossyScale() const {
+    if (lossyScaleAt_ == version) return lossyScale_;
     Transform* p = parent();
     Vector3 s = p ? p->lossyScale() : Vector3::One();
-    return {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+    lossyScale_ = {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+    lossyScaleAt_ = version;
+    return lossyScale_;
 }
 
 }  // namespace engine

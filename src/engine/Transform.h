@@ -50,6 +50,9 @@ private:
     Vector3 localPosition_{};
     Vector3 localScale_ = Vector3::One();
     float localRotation_ = 0;
+    // Kept while placementVersion stays the same.
+    mutable Vector3 lossyScale_;
+    mutable std::uint64_t lossyScaleAt_ = 0;
 };
 
 }  // namespace engine

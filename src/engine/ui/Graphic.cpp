@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentRoles.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -43,7 +44,9 @@ void Image::Draw(UiDrawContext& context) {
 void Shadow::Draw(UiDrawContext& context) {
     Color c = effectColor.WithAlpha(effectColor.a * context.alpha);
     if (c.a <= 0) return;
-    Image* image = gameObject().GetComponent<Image>();
+    Image* image = nullptr;
+    for (auto& c : gameObject().components())
+        if ((RolesOf(*c) & kRoleGraphic) && (image = dynamic_cast<Image*>(c.get()))) break;
     RectTransform& rt = RectTransform::Of(gameObject());
     float scale = context.canvas.scaleFactor();
     Rect world = rt.worldRect();

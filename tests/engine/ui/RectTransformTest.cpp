@@ -185,7 +185,9 @@ std::string Placement(const RectTransform& leaf) {
     Rect r = leaf.worldRect();
     Vector3 p = leaf.transform().position();
     Vector2 s = leaf.size();
-    return Format("rect {0} {1} {2} {3}, position {4} {5}, size {6} {7}", r.x, r.y, r.width, r.height, p.x, p.y, s.x, s.y);
+    Vector3 scale = leaf.transform().lossyScale();
+    return Format("rect {0} {1} {2} {3}, position {4} {5}, size {6} {7}, scale {8} {9}", r.x, r.y, r.width, r.height, p.x,
+                  p.y, s.x, s.y, scale.x, scale.y);
 }
 
 // Sizes and world rectangles are kept between changes: after any change, a rectangle read before
