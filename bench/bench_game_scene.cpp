@@ -1,7 +1,9 @@
-// The game scene's start on the largest layout (generation and building the board, tray and views)
-// and one placement with its colouring and win check, over the whole start-up with its modules.
+// The game scene's start on the largest layout (generation and building the board, tray and views),
+// one placement with its colouring and win check, and a steady frame of play, over the whole start-up
+// with its modules.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "BootedGame.h"
@@ -11,6 +13,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/sdl/SdlFrontEnd.h"
+#include "engine/ui/CanvasSystem.h"
 
 namespace {
 
@@ -76,5 +80,33 @@ void PlacementWithColouringAndWinCheck(benchmark::State& state) {
     state.counters["equations"] = static_cast<double>(game.GetEquationsList().size());
 }
 BENCHMARK(PlacementWithColouringAndWinCheck)->Unit(benchmark::kMicrosecond);
+
+// A frame of a game in play once the board has come in: the clock ticks, nothing else changes.
+void RunSteadyFrames(benchmark::State& state, engine::FrontEnd* target) {
+    BootOnce();
+    if (target) engine::CanvasSystem::SetRenderer(&target->GetRenderer());
+    StartLargest();
+    Driver().Seconds(2);
+    for (auto _ : state) {
+        Driver().Frames(1);
+        if (target) target->Present();
+    }
+    engine::CanvasSystem::SetRenderer(nullptr);
+}
+
+// Update, layout and the walk of the drawing, with a renderer that draws nothing.
+void SteadyFrameHeadless(benchmark::State& state) { RunSteadyFrames(state, nullptr); }
+BENCHMARK(SteadyFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// The same frame drawn into pixels by the software renderer at 540 x 960.
+void SteadyFrameSoftware(benchmark::State& state) {
+    std::unique_ptr<engine::FrontEnd> target = engine::CreateHeadlessFrontEnd(540, 960);
+    if (!target) {
+        state.SkipWithError("no software target");
+        return;
+    }
+    RunSteadyFrames(state, target.get());
+}
+BENCHMARK(SteadyFrameSoftware)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

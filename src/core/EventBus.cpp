@@ -1,9 +1,15 @@
 #include "core/EventBus.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <exception>
 #include <unordered_map>
 
 #include "engine/Engine.h"
+#include "engine/Format.h"
+#include "engine/StackTrace.h"
+#include "engine/TypeName.h"
 
 namespace EventBusSystem {
 
@@ -76,5 +82,21 @@ void EventBus::Unsubscribe(IGlobalSubscriber* subscriber) {
 }
 
 void EventBus::Reset() { Subscribers().clear(); }
+
+void EventBus::LogHandlerException(const std::type_info& eventInterface, const IGlobalSubscriber& subscriber) {
+    const std::type_info* thrown = abi::__cxa_current_exception_type();
+    std::string text;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        text = e.what();
+    } catch (...) {
+        // Not a std::exception: its type is all there is to tell.
+    }
+    // The handler's own frames are unwound by now; the stack shows who raised the event.
+    engine::Debug::LogError(engine::Format("{0} threw {1} handling {2}: {3}\n{4}", engine::DemangledTypeName(typeid(subscriber)),
+                                           thrown ? engine::QualifiedTypeName(*thrown) : "an exception of unknown type",
+                                           engine::DemangledTypeName(eventInterface), text, engine::CaptureStackTrace(2)));
+}
 
 }  // namespace EventBusSystem

@@ -62,7 +62,8 @@ public:
     static void Unsubscribe(IGlobalSubscriber* subscriber);
 
     // Calls action on each subscriber of TSubscriber in subscription order. A handler that throws
-    // is logged at error level and the others are still called.
+    // is logged at error level, with the exception's type, its text and the stack, and the others are
+    // still called.
     template <class TSubscriber, class Action>
     static void RaiseEvent(Action&& action) {
         auto it = Subscribers().find(typeid(TSubscriber));
@@ -76,10 +77,8 @@ public:
             if (!subscriber) continue;
             try {
                 action(*dynamic_cast<TSubscriber*>(subscriber));
-            } catch (const std::exception& e) {
-                engine::Debug::LogError(e.what());
             } catch (...) {
-                engine::Debug::LogError("Unknown exception in an event handler");
+                LogHandlerException(typeid(TSubscriber), *subscriber);
             }
         }
         if (--list.depth_ == 0) {
@@ -94,6 +93,8 @@ public:
 private:
     friend class IGlobalSubscriber;
     static std::map<std::type_index, SubscribersList<IGlobalSubscriber>>& Subscribers();
+    // Inside the catch of a handler's exception: logs its type, text and the stack of the raise.
+    static void LogHandlerException(const std::type_info& eventInterface, const IGlobalSubscriber& subscriber);
 };
 
 }  // namespace EventBusSystem

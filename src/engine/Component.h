@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Object.h"
@@ -44,6 +45,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend std::uint32_t RolesOf(const Component& component);
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -51,6 +53,9 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool destroying_ = false;
+    // What the component is to the canvas's walks, once they have asked.
+    static constexpr std::uint32_t kRolesUnknown = ~0u;
+    mutable std::uint32_t roles_ = kRolesUnknown;
 };
 
 }  // namespace engine

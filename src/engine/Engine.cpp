@@ -48,6 +48,7 @@ void Engine::Post(std::function<void()> action) {
 
 void Engine::ForEachActiveComponent(const std::function<void(Component&)>& call) {
     std::vector<Component*> list;
+    list.reserve(lastActiveCount_);
     auto collect = [&list](GameObject& o, auto& self) -> void {
         if (!o.activeSelf() || o.isDestroying()) return;
         for (auto& c : o.components()) list.push_back(c.get());
@@ -56,9 +57,14 @@ void Engine::ForEachActiveComponent(const std::function<void(Component&)>& call)
     for (auto& root : SceneManager::KeepAliveScene().rootObjects()) collect(*root, collect);
     for (Scene* scene : SceneManager::GetLoadedScenes())
         for (auto& root : scene->rootObjects()) collect(*root, collect);
+    // Everything listed was active when listed; only a call that switched or moved objects makes
+    // the walk up the parents worth it.
+    lastActiveCount_ = list.size();
+    std::uint64_t listed = GameObject::activationVersion();
     for (Component* c : list) {
         // Destruction is deferred to the end of the frame, so every pointer is still valid here.
-        if (c->destroying_ || !c->enableCalled_ || !c->gameObject().activeInHierarchy()) continue;
+        if (c->destroying_ || !c->enableCalled_) continue;
+        if (GameObject::activationVersion() != listed && !c->gameObject().activeInHierarchy()) continue;
         call(*c);
     }
 }

@@ -58,6 +58,8 @@ private:
     void ForEachActiveComponent(const std::function<void(Component&)>& call);
 
     TaskScheduler tasks_;
+    // How many components the last walk listed, so the next one lists without regrowing.
+    size_t lastActiveCount_ = 0;
     struct PhaseHandler {
         int id;
         FramePhase phase;

@@ -19,6 +19,12 @@ GameObject* GameObject::FindChild(const std::string& name) const {
     return nullptr;
 }
 
+namespace {
+std::uint64_t activationChanges = 0;
+}  // namespace
+
+std::uint64_t GameObject::activationVersion() { return activationChanges; }
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
         if (!o->activeSelf_) return false;
@@ -31,6 +37,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    ++activationChanges;
     bool now = activeInHierarchy();
     if (!IsLive() || Engine::Get().IsBuilding() || was == now) return;
     if (now)
@@ -138,6 +145,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     std::shared_ptr<GameObject> self = *it;
     from.erase(it);
     parent_ = newParent;
+    ++activationChanges;
+    Transform::PlacementChanged();
     if (newParent) {
         newParent->children_.push_back(self);
         if (newParent->scene_ != scene_) SetSceneRecursive(newParent->scene_);

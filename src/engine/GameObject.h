@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
     void SetActive(bool active);
+    // Counts the changes of any object's active flag or parent: while it stays the same, what was
+    // active in the hierarchy still is.
+    static std::uint64_t activationVersion();
     bool isDestroying() const { return destroying_; }
 
     // A new child. At run time it is instantiated at once; inside Instantiate or a scene build its

@@ -8,6 +8,8 @@
 namespace engine {
 
 namespace {
+std::uint64_t version = 1;
+
 Vector3 Rotate(Vector3 p, float degrees) {
     if (degrees == 0) return p;
     float r = degrees * std::numbers::pi_v<float> / 180.0f;
@@ -22,11 +24,29 @@ Vector3 Transform::localPosition() const {
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
-    if (RectTransform* rect = rectTransform())
+    if (RectTransform* rect = rectTransform()) {
         rect->SetAnchoredFromLocal(p);
-    else
+    } else if (localPosition_ != p) {
         localPosition_ = p;
+        PlacementChanged();
+    }
 }
+
+void Transform::SetLocalScale(Vector3 s) {
+    if (localScale_ == s) return;
+    localScale_ = s;
+    PlacementChanged();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    if (localRotation_ == degrees) return;
+    localRotation_ = degrees;
+    PlacementChanged();
+}
+
+std::uint64_t Transform::placementVersion() { return version; }
+
+void Transform::PlacementChanged() { ++version; }
 
 RectTransform* Transform::rectTransform() const {
     if (!rect_)
@@ -70,9 +90,12 @@ float Transform::rotation() const {
 }
 
 Vector3 Transform::lossyScale() const {
+    if (lossyScaleAt_ == version) return lossyScale_;
     Transform* p = parent();
     Vector3 s = p ? p->lossyScale() : Vector3::One();
-    return {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+    lossyScale_ = {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+    lossyScaleAt_ = version;
+    return lossyScale_;
 }
 
 }  // namespace engine

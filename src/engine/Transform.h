@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -20,9 +22,9 @@ public:
     Vector3 localPosition() const;
     void SetLocalPosition(Vector3 p);
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s);
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees);
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -35,6 +37,11 @@ public:
     // The rectangle layout of a UI object; null for an object without a RectTransform.
     RectTransform* rectTransform() const;
 
+    // Counts the changes of any object's position, scale, rotation, rectangle or parent, so what is
+    // worked out from them can be kept until the next one; never zero.
+    static std::uint64_t placementVersion();
+    static void PlacementChanged();
+
 private:
     friend class RectTransform;
 
@@ -43,6 +50,9 @@ private:
     Vector3 localPosition_{};
     Vector3 localScale_ = Vector3::One();
     float localRotation_ = 0;
+    // Kept while placementVersion stays the same.
+    mutable Vector3 lossyScale_;
+    mutable std::uint64_t lossyScaleAt_ = 0;
 };
 
 }  // namespace engine

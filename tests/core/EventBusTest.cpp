@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,14 @@
 #include "support/EngineTest.h"
 
 using namespace EventBusSystem;
+
+// Outside the unnamed namespace, so the log names it with its namespace.
+namespace eventbus_test {
+class BoardGone : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+}  // namespace eventbus_test
 
 namespace {
 
@@ -71,12 +80,31 @@ TEST_F(EventBusTest, RemovingItselfDuringARaiseLeavesTheOthersCalledOnce) {
     EXPECT_EQ(calls, (std::vector<std::string>{"A1", "B1", "C1", "A2", "C2"}));
 }
 
-TEST_F(EventBusTest, AThrowingHandlerIsLoggedAsAnErrorAndTheOthersStillRun) {
-    B().onPing = [] { throw std::runtime_error("handler broke"); };
-    Ping(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"A1", "B1", "C1"}));
-    EXPECT_TRUE(Logged("handler broke"));
-    EXPECT_EQ(CountLogged(engine::LogType::Error), 1);
+TEST_F(EventBusTest, AThrowingHandlerIsLoggedAsAnErrorWithTypeTextAndStackAndTheOthersStillRun) {
+    struct Case {
+        std::function<void()> fail;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {[] { throw std::runtime_error("handler broke"); }, "Listener threw std::runtime_error handling ITestHandler: handler broke"},
+        {[] { throw eventbus_test::BoardGone("no board"); }, "Listener threw eventbus_test::BoardGone handling ITestHandler: no board"},
+        {[] { throw 7; }, "Listener threw int handling ITestHandler: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        calls.clear();
+        logs.clear();
+        B().onPing = c.fail;
+        Ping(1);
+        EXPECT_EQ(calls, (std::vector<std::string>{"A1", "B1", "C1"}));
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_EQ(logs[0].type, engine::LogType::Error);
+        const std::string& message = logs[0].message;
+        EXPECT_EQ(message.substr(0, message.find('\n')), c.firstLine);
+        // Then the stack of the raise, down through the test runner that raised it.
+        EXPECT_NE(message.find("\n  at "), std::string::npos) << message;
+        EXPECT_NE(message.find("testing::Test::Run()"), std::string::npos) << message;
+    }
 }
 
 TEST_F(EventBusTest, ASubscriberAddedDuringARaiseIsReachedFromTheNextRaise) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "SdlTestEnvironment.h"
@@ -97,6 +98,46 @@ TEST_F(SdlRendererTest, ShadowDarkensAroundTheRectAndFadesOut) {
     EXPECT_LT(justOutside[0], 0xF4);
     EXPECT_GT(justOutside[0], inside[0]);
     EXPECT_EQ(far, kBackgroundRgba);
+}
+
+// Small shapes are drawn whole in their colour and large ones as nine-slices: the two must not be told
+// apart at the corners, and a small shape drawn again in another colour shows that colour.
+TEST_F(SdlRendererTest, SmallAndLargeShapesDrawTheSameCornersInTheirColour) {
+    struct Case {
+        const char* name;
+        std::function<void(Renderer&, Rect, Color)> draw;
+        int probeX, probeY;  // a pixel in the colour itself
+    };
+    const Case cases[] = {
+        {"fill", [](Renderer& r, Rect rect, Color c) { r.FillRoundedRect(rect, 16, c); }, 60, 55},
+        {"stroke", [](Renderer& r, Rect rect, Color c) { r.StrokeRoundedRect(rect, 16, 3.5f, c); }, 31, 55},
+        {"shadow", [](Renderer& r, Rect rect, Color c) { r.DrawShadow(rect, 16, 8, c); }, 60, 55},
+    };
+    std::unique_ptr<FrontEnd> big = CreateHeadlessFrontEnd(400, 300);
+    ASSERT_NE(big, nullptr);
+    Renderer& r = big->GetRenderer();
+    const Rgba blue{0x3D, 0x7B, 0xFD, 255}, red{255, 0, 0, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto draw = [&](Rect rect, Color colour) {
+            r.BeginFrame(kBackground);
+            c.draw(r, rect, colour);
+            big->Present();
+            return r.ReadPixels();
+        };
+        PixelImage small = draw({30, 30, 60, 50}, Color::Hex("#3D7BFD"));
+        PixelImage large = draw({30, 30, 300, 200}, Color::Hex("#3D7BFD"));
+        PixelImage recoloured = draw({30, 30, 60, 50}, Color(1, 0, 0));
+        // The top-left corners at the same place, the bottom-right ones at the same distance from their ends.
+        for (int dy = -20; dy < 10; ++dy)
+            for (int dx = -20; dx < 10; ++dx) {
+                ASSERT_TRUE(Near(PixelAt(small, 40 + dx, 40 + dy), PixelAt(large, 40 + dx, 40 + dy))) << dx << "," << dy;
+                ASSERT_TRUE(Near(PixelAt(small, 90 + dx, 80 + dy), PixelAt(large, 330 + dx, 230 + dy))) << dx << "," << dy;
+            }
+        EXPECT_TRUE(Near(PixelAt(small, c.probeX, c.probeY), blue));
+        EXPECT_TRUE(Near(PixelAt(large, c.probeX, c.probeY), blue));
+        EXPECT_TRUE(Near(PixelAt(recoloured, c.probeX, c.probeY), red));
+    }
 }
 
 TEST_F(SdlRendererTest, NestedClipsIntersect) {

@@ -83,8 +83,6 @@ TEST_P(GameScreenshotTest, TheRestartPromptAndTheSolvedCardHideThePauseCard) {
 // The highlight of a spot is a ring just outside its cell: it shows round the selected spot, and
 // round the spot a held tile would drop on.
 TEST_P(GameScreenshotTest, TheSelectionRingAndTheDropTargetShowRoundTheirSpot) {
-    GTEST_SKIP() << "Image::Draw draws no outline round a fully transparent fill yet, and the ring is "
-                    "one; drop this skip with that fix";
     Boot();
     // The smallest layout: its cells are wider than a held tile, which leaves the ring in sight.
     State().savedMapIndex = CurrentMapSettings{0};

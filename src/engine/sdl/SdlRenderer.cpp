@@ -12,8 +12,12 @@
 namespace engine {
 
 namespace {
-// Text textures not drawn for this many frames are dropped.
-constexpr std::uint64_t kTextKeepFrames = 120;
+// Text and whole-shape textures not drawn for this many frames are dropped.
+constexpr std::uint64_t kKeepFrames = 120;
+// Shapes up to this many pixels are cached whole on a software target. The software renderer blends
+// stretched and tinted copies slowly, and a nine-slice makes eight of them; an untinted copy of the same
+// size as its texture is a fast blit.
+constexpr int kWholeShapeMaxPixels = 160 * 160;
 // Sprites are not reduced below this size.
 constexpr int kSmallestSpriteLevel = 16;
 
@@ -46,7 +50,15 @@ PixelImage HalfSize(const PixelImage& image) {
 
 void SdlTextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), fonts_(std::move(fonts)) {}
+namespace {
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts)
+    : renderer_(renderer), software_(IsSoftware(renderer)), fonts_(std::move(fonts)) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -74,11 +86,13 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SetDrawColor(clear.WithAlpha(1));
     SDL_RenderClear(renderer_);
-    if (frame_ % 60 == 0) DropUnusedText();
+    if (frame_ % 60 == 0) DropUnusedTextures();
 }
 
-void SdlRenderer::DropUnusedText() {
-    std::erase_if(texts_, [&](const auto& entry) { return entry.second.lastFrame + kTextKeepFrames < frame_; });
+void SdlRenderer::DropUnusedTextures() {
+    auto unused = [&](const auto& entry) { return entry.second.lastFrame + kKeepFrames < frame_; };
+    std::erase_if(texts_, unused);
+    std::erase_if(wholeShapes_, unused);
 }
 
 SDL_Texture* SdlRenderer::Upload(const PixelImage& image, bool smooth) {
@@ -129,13 +143,57 @@ const SdlRenderer::ShapeTexture& SdlRenderer::Shape(ShapeKind kind, int radius, 
             px[3] = ToByte(alpha);
         }
     }
-    ShapeTexture shape{SdlTexture(Upload(image, false)), margin};
+    SdlTexture texture(Upload(image, false));
+    ShapeTexture shape{std::move(texture), margin, std::move(image)};
     return shapes_.emplace(key, std::move(shape)).first->second;
 }
 
-void SdlRenderer::DrawNineSlice(const ShapeTexture& shape, int x0, int y0, int x1, int y1, Color color, bool solidEdges,
-                                bool drawCentre) {
+void SdlRenderer::DrawShape(ShapeKind kind, int radius, int quarterThickness, int softness, int x0, int y0, int x1, int y1,
+                            Color color) {
+    const ShapeTexture& shape = Shape(kind, radius, quarterThickness, softness);
+    int width = x1 - x0, height = y1 - y0;
+    if (software_ && width * height <= kWholeShapeMaxPixels) {
+        std::uint32_t rgba = static_cast<std::uint32_t>(ToByte(color.r)) << 24 | static_cast<std::uint32_t>(ToByte(color.g)) << 16 |
+                             static_cast<std::uint32_t>(ToByte(color.b)) << 8 | ToByte(color.a);
+        if (SDL_Texture* texture = WholeShapeTexture(shape, {kind, radius, quarterThickness, softness, width, height, rgba})) {
+            SDL_Rect dst{x0, y0, width, height};
+            SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+            return;
+        }
+    }
+    DrawNineSlice(shape, kind, x0, y0, x1, y1, color);
+}
+
+SDL_Texture* SdlRenderer::WholeShapeTexture(const ShapeTexture& shape, const WholeShapeKey& key) {
+    auto it = wholeShapes_.find(key);
+    if (it == wholeShapes_.end()) {
+        int width = std::get<4>(key), height = std::get<5>(key), m = shape.margin;
+        std::uint32_t rgba = std::get<6>(key), r = rgba >> 24, g = rgba >> 16 & 0xFF, b = rgba >> 8 & 0xFF, a = rgba & 0xFF;
+        // The pixel of the mask each pixel takes, as the nine-slice stretches it: corners as they are,
+        // the middle row and column of the mask along the edges and over the centre.
+        auto source = [m](int i, int size) { return i < m ? i : i >= size - m ? i - (size - m) + m + 1 : m; };
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                std::uint32_t alpha = shape.mask.At(source(x, width), source(y, height))[3] * a / 255;
+                pixels[static_cast<std::size_t>(y) * width + x] = alpha << 24 | r << 16 | g << 8 | b;
+            }
+        SdlTexture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+        if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width * 4) != 0) {
+            Debug::LogError(std::string("Cannot create a shape texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        it = wholeShapes_.emplace(key, WholeShape{std::move(texture), 0}).first;
+    }
+    it->second.lastFrame = frame_;
+    return it->second.texture.get();
+}
+
+void SdlRenderer::DrawNineSlice(const ShapeTexture& shape, ShapeKind kind, int x0, int y0, int x1, int y1, Color color) {
     if (!shape.texture) return;
+    // A fill's edges are solid; a stroke leaves its inside alone.
+    bool solidEdges = kind == ShapeKind::Fill, drawCentre = kind != ShapeKind::Stroke;
     SDL_Texture* texture = shape.texture.get();
     SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(color.a));
@@ -175,7 +233,7 @@ void SdlRenderer::FillRoundedRect(Rect rect, float radius, Color color) {
         SDL_RenderFillRect(renderer_, &dst);
         return;
     }
-    DrawNineSlice(Shape(ShapeKind::Fill, r, 0, 0), x0, y0, x1, y1, color, true, true);
+    DrawShape(ShapeKind::Fill, r, 0, 0, x0, y0, x1, y1, color);
 }
 
 void SdlRenderer::StrokeRoundedRect(Rect rect, float radius, float thickness, Color color) {
@@ -188,7 +246,7 @@ void SdlRenderer::StrokeRoundedRect(Rect rect, float radius, float thickness, Co
     int maxQuarters = shorter / 2 * 4;
     if (maxQuarters < 1) maxQuarters = 1;
     int quarters = std::clamp(static_cast<int>(std::lround(thickness * 4)), 1, maxQuarters);
-    DrawNineSlice(Shape(ShapeKind::Stroke, r, quarters, 0), x0, y0, x1, y1, color, false, false);
+    DrawShape(ShapeKind::Stroke, r, quarters, 0, x0, y0, x1, y1, color);
 }
 
 void SdlRenderer::DrawShadow(Rect rect, float radius, float softness, Color color) {
@@ -197,7 +255,7 @@ void SdlRenderer::DrawShadow(Rect rect, float radius, float softness, Color colo
     int x0 = Round(rect.x), y0 = Round(rect.y), x1 = Round(rect.x + rect.width), y1 = Round(rect.y + rect.height);
     if (x1 <= x0 || y1 <= y0 || color.a <= 0) return;
     int r = std::clamp(Round(radius), 0, std::min(x1 - x0, y1 - y0) / 2);
-    DrawNineSlice(Shape(ShapeKind::Shadow, r, 0, s), x0 - s, y0 - s, x1 + s, y1 + s, color, false, true);
+    DrawShape(ShapeKind::Shadow, r, 0, s, x0 - s, y0 - s, x1 + s, y1 + s, color);
 }
 
 SdlRenderer::SpriteTextures* SdlRenderer::SpriteTexturesFor(std::string_view id) {

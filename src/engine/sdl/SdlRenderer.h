@@ -23,7 +23,8 @@ struct SdlTextureDeleter {
 using SdlTexture = std::unique_ptr<SDL_Texture, SdlTextureDeleter>;
 
 // The renderer over an SDL_Renderer (hardware, or software on a window or a surface). Rounded shapes
-// are nine-slices of small cached corner textures; sprites and text runs are cached textures.
+// are nine-slices of small cached corner textures, except small ones on a software target, which are
+// cached whole in their colour; sprites and text runs are cached textures.
 class SdlRenderer : public Renderer {
 public:
     // Does not own `renderer`, which must outlive this.
@@ -53,6 +54,14 @@ private:
     struct ShapeTexture {
         SdlTexture texture;
         int margin = 0;
+        // The texture's pixels: white, the shape in the alpha.
+        PixelImage mask;
+    };
+    // Kind, radius, thickness, softness as in ShapeKey, then width, height and the colour as RGBA bytes.
+    using WholeShapeKey = std::tuple<ShapeKind, int, int, int, int, int, std::uint32_t>;
+    struct WholeShape {
+        SdlTexture texture;
+        std::uint64_t lastFrame = 0;
     };
     struct SpriteTextures {
         std::uint64_t revision = 0;
@@ -67,16 +76,21 @@ private:
     };
 
     const ShapeTexture& Shape(ShapeKind kind, int radius, int quarterThickness, int softness);
-    void DrawNineSlice(const ShapeTexture& shape, int x0, int y0, int x1, int y1, Color color, bool solidEdges, bool drawCentre);
+    // The shape stretched over the pixels x0..x1, y0..y1.
+    void DrawShape(ShapeKind kind, int radius, int quarterThickness, int softness, int x0, int y0, int x1, int y1, Color color);
+    void DrawNineSlice(const ShapeTexture& shape, ShapeKind kind, int x0, int y0, int x1, int y1, Color color);
+    SDL_Texture* WholeShapeTexture(const ShapeTexture& shape, const WholeShapeKey& key);
     void SetDrawColor(Color color);
     SDL_Texture* Upload(const PixelImage& image, bool smooth);
     SpriteTextures* SpriteTexturesFor(std::string_view id);
-    void DropUnusedText();
+    void DropUnusedTextures();
     bool ClippedAway() const;
 
     SDL_Renderer* renderer_;
+    bool software_;
     SdlFonts fonts_;
     std::map<ShapeKey, ShapeTexture> shapes_;
+    std::map<WholeShapeKey, WholeShape> wholeShapes_;
     std::map<std::string, SpriteTextures, std::less<>> sprites_;
     std::set<std::string, std::less<>> missingSprites_;
     std::unordered_map<std::string, TextTexture> texts_;

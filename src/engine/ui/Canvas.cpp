@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/ComponentRoles.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -75,22 +76,31 @@ Rect Canvas::safeAreaRect() const {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+namespace {
+// The object's enabled group, found by role: these walks run for every button every frame.
+const CanvasGroup* EnabledGroupOf(const GameObject& object) {
+    for (auto& c : object.components())
+        if (RolesOf(*c) & kRoleCanvasGroup) return c->enabled() ? static_cast<const CanvasGroup*>(c.get()) : nullptr;
+    return nullptr;
+}
+}  // namespace
+
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float alpha = 1;
     for (const GameObject* o = &object; o; o = o->parent())
-        if (CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) alpha *= g->alpha;
+        if (const CanvasGroup* g = EnabledGroupOf(*o)) alpha *= g->alpha;
     return alpha;
 }
 
 bool CanvasGroup::IsInteractable(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
-        if (CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
+        if (const CanvasGroup* g = EnabledGroupOf(*o); g && !g->interactable) return false;
     return true;
 }
 
 bool CanvasGroup::BlocksRaycasts(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
-        if (CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts) return false;
+        if (const CanvasGroup* g = EnabledGroupOf(*o); g && !g->blocksRaycasts) return false;
     return true;
 }
 

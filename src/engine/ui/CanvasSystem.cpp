@@ -44,7 +44,6 @@ void DrawNode(GameObject& object, UiDrawContext context) {
     if (!object.activeSelf() || object.isDestroying()) return;
     Shadow* shadow = nullptr;
     bool mask = false;
-    std::vector<Graphic*> graphics;
     for (auto& c : object.components()) {
         if (!c->enabled()) continue;
         Component* p = c.get();
@@ -53,15 +52,16 @@ void DrawNode(GameObject& object, UiDrawContext context) {
             context.alpha *= static_cast<CanvasGroup*>(p)->alpha;
         else if (roles & kRoleShadow)
             shadow = static_cast<Shadow*>(p);
-        else if (roles & kRoleGraphic)
-            graphics.push_back(static_cast<Graphic*>(p));
         else if (roles & kRoleMask)
             mask = true;
     }
     // Alphas multiply down the tree, so nothing below a transparent group shows.
     if (context.alpha <= 0) return;
     if (shadow) shadow->Draw(context);
-    for (Graphic* g : graphics) g->Draw(context);
+    // The graphics over the shadow, in component order.
+    for (auto& c : object.components())
+        if (c->enabled() && (RolesOf(*c) & kRoleGraphic))
+            static_cast<Graphic*>(c.get())->Draw(context);
     if (mask) context.renderer.PushClip(context.ScreenRect(RectTransform::Of(object)));
     for (size_t i = 0; i < object.children().size(); ++i) DrawNode(*object.children()[i], context);
     if (mask) context.renderer.PopClip();

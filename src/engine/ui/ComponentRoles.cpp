@@ -10,7 +10,7 @@
 
 namespace engine {
 
-std::uint32_t RolesOf(const Component& component) {
+std::uint32_t RolesOfType(const Component& component) {
     // Keyed by the type's identity; a type seen under two type_info objects only gets two entries.
     static std::unordered_map<const std::type_info*, std::uint32_t> roles;
     const std::type_info* type = &typeid(component);

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-namespace engine {
+#include "engine/Component.h"
 
-class Component;
+namespace engine {
 
 // What a component is to the canvas's per-frame walks, worked out once per concrete type, so
 // drawing and layout do not test every component of every object against every UI type.
@@ -18,6 +18,12 @@ enum ComponentRole : std::uint32_t {
     kRoleLayoutElement = 1u << 6,
 };
 
-std::uint32_t RolesOf(const Component& component);
+// The roles of the component's concrete type, worked out once per type.
+std::uint32_t RolesOfType(const Component& component);
+
+inline std::uint32_t RolesOf(const Component& component) {
+    if (component.roles_ == Component::kRolesUnknown) component.roles_ = RolesOfType(component);
+    return component.roles_;
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentRoles.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -19,30 +20,33 @@ Color Graphic::DrawColor(Color base, float groupAlpha) const {
 
 void Image::Draw(UiDrawContext& context) {
     Color c = DrawColor(color, context.alpha);
-    if (c.a <= 0) return;
     RectTransform& rt = rectTransform();
     float scale = context.canvas.scaleFactor();
     Vector3 lossy = transform().lossyScale();
     if (!sprite.empty()) {
+        if (c.a <= 0) return;
         Rect local = rt.rect();
         Vector2 centre = context.canvas.WorldToScreen(transform().TransformPoint({local.x + local.width / 2, local.y + local.height / 2, 0}));
         float w = local.width * lossy.x * scale, h = local.height * lossy.y * scale;
         context.renderer.DrawSprite(sprite, {centre.x - w / 2, centre.y - h / 2, w, h}, c, -transform().rotation());
         return;
     }
+    // A ring is a transparent fill with an outline: each part is drawn on its own alpha.
+    Color o = DrawColor(outlineColor, context.alpha);
+    bool outlined = outlineWidth > 0 && o.a > 0;
+    if (c.a <= 0 && !outlined) return;
     Rect screen = context.ScreenRect(rt);
     float radius = cornerRadius * scale * lossy.x;
-    context.renderer.FillRoundedRect(screen, radius, c);
-    if (outlineWidth > 0) {
-        Color o = DrawColor(outlineColor, context.alpha);
-        context.renderer.StrokeRoundedRect(screen, radius, outlineWidth * scale * lossy.x, o);
-    }
+    if (c.a > 0) context.renderer.FillRoundedRect(screen, radius, c);
+    if (outlined) context.renderer.StrokeRoundedRect(screen, radius, outlineWidth * scale * lossy.x, o);
 }
 
 void Shadow::Draw(UiDrawContext& context) {
     Color c = effectColor.WithAlpha(effectColor.a * context.alpha);
     if (c.a <= 0) return;
-    Image* image = gameObject().GetComponent<Image>();
+    Image* image = nullptr;
+    for (auto& c : gameObject().components())
+        if ((RolesOf(*c) & kRoleGraphic) && (image = dynamic_cast<Image*>(c.get()))) break;
     RectTransform& rt = RectTransform::Of(gameObject());
     float scale = context.canvas.scaleFactor();
     Rect world = rt.worldRect();

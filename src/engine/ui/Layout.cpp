@@ -22,23 +22,31 @@ void ForEnabled(GameObject& object, std::uint32_t role, auto&& call) {
     for (T* t : found) call(*t);
 }
 
-void CalculateInput(GameObject& object, Axis axis) {
-    for (auto& child : object.children())
-        if (child->activeSelf()) CalculateInput(*child, axis);
-    ForEnabled<LayoutGroup>(object, kRoleLayoutGroup, [axis](LayoutGroup& g) { g.CalculateLayoutInput(axis); });
-}
+// The layout components under a root in the order a rebuild calls them, gathered in one walk so
+// the four passes (input, then placement, on each axis) need not each visit every object.
+struct LayoutPlan {
+    std::vector<LayoutGroup*> inputs;  // children before their parents
+    std::vector<ILayoutController*> placements;
+};
 
-void SetLayoutDown(GameObject& object, Axis axis) {
+void Gather(GameObject& object, LayoutPlan& plan) {
     std::vector<ILayoutController*> controllers;
-    ForEnabled<ILayoutController>(object, kRoleLayoutController, [&](ILayoutController& c) { controllers.push_back(&c); });
+    std::vector<LayoutGroup*> groups;
+    for (auto& c : object.components()) {
+        if (!c->enabled()) continue;
+        std::uint32_t roles = RolesOf(*c);
+        if (roles & kRoleLayoutController) controllers.push_back(dynamic_cast<ILayoutController*>(c.get()));
+        if (roles & kRoleLayoutGroup) groups.push_back(static_cast<LayoutGroup*>(c.get()));
+    }
     // Self-sizing controllers first, so the group places children inside the final rectangle.
     std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) { return !dynamic_cast<LayoutGroup*>(c); });
     for (ILayoutController* c : controllers)
-        if (!c->lateLayout()) c->SetLayout(axis);
+        if (!c->lateLayout()) plan.placements.push_back(c);
     for (auto& child : object.children())
-        if (child->activeSelf()) SetLayoutDown(*child, axis);
+        if (child->activeSelf()) Gather(*child, plan);
+    plan.inputs.insert(plan.inputs.end(), groups.begin(), groups.end());
     for (ILayoutController* c : controllers)
-        if (c->lateLayout()) c->SetLayout(axis);
+        if (c->lateLayout()) plan.placements.push_back(c);
 }
 }  // namespace
 
@@ -48,10 +56,11 @@ Vector2 AlignmentFractions(TextAnchor anchor) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    GameObject& object = root.gameObject();
+    LayoutPlan plan;
+    Gather(root.gameObject(), plan);
     for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {
-        CalculateInput(object, axis);
-        SetLayoutDown(object, axis);
+        for (LayoutGroup* group : plan.inputs) group->CalculateLayoutInput(axis);
+        for (ILayoutController* controller : plan.placements) controller->SetLayout(axis);
     }
 }
 

@@ -8,8 +8,36 @@
 
 namespace engine {
 
+template <class T>
+void RectTransform::Change(T& field, T value) {
+    Link();
+    if (field == value) return;
+    field = value;
+    Transform::PlacementChanged();
+}
+
+void RectTransform::Refresh() const {
+    if (refreshedAt_ == Transform::placementVersion()) return;
+    RectTransform* p = parentRect();
+    Vector2 parent = p ? p->size() : Vector2{};
+    size_ = {parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    anchorReference_ = {};
+    if (p) {
+        Rect pr = p->rect();
+        auto along = [&](float min, float max, float pivot, float start, float span) {
+            return start + span * (min + (max - min) * pivot);
+        };
+        anchorReference_ = {along(anchorMin_.x, anchorMax_.x, pivot_.x, pr.x, pr.width),
+                            along(anchorMin_.y, anchorMax_.y, pivot_.y, pr.y, pr.height)};
+    }
+    refreshedAt_ = Transform::placementVersion();
+}
+
 RectTransform::~RectTransform() {
-    if (linked_ && linked_->rect_ == this) linked_->rect_ = nullptr;
+    if (linked_ && linked_->rect_ == this) {
+        linked_->rect_ = nullptr;
+        Transform::PlacementChanged();
+    }
 }
 
 RectTransform& RectTransform::Of(GameObject& object) {
@@ -40,6 +68,7 @@ void RectTransform::Link() const {
     Vector3 raw = t.localPosition_;
     t.rect_ = const_cast<RectTransform*>(this);
     linked_ = &t;
+    Transform::PlacementChanged();
     Vector2 ref = AnchorReference();
     anchored_ = {raw.x - ref.x, raw.y - ref.y, raw.z};
 }
@@ -50,6 +79,7 @@ void RectTransform::OnDestroy() {
     if (linked_ && linked_->rect_ == this) {
         linked_->localPosition_ = LocalPositionFromAnchored();
         linked_->rect_ = nullptr;
+        Transform::PlacementChanged();
     }
     linked_ = nullptr;
 }
@@ -65,14 +95,8 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    RectTransform* p = parentRect();
-    if (!p) return {};
-    Rect pr = p->rect();
-    auto along = [&](float min, float max, float pivot, float start, float span) {
-        return start + span * (min + (max - min) * pivot);
-    };
-    return {along(anchorMin_.x, anchorMax_.x, pivot_.x, pr.x, pr.width),
-            along(anchorMin_.y, anchorMax_.y, pivot_.y, pr.y, pr.height)};
+    Refresh();
+    return anchorReference_;
 }
 
 Vector3 RectTransform::LocalPositionFromAnchored() const {
@@ -82,7 +106,7 @@ Vector3 RectTransform::LocalPositionFromAnchored() const {
 
 void RectTransform::SetAnchoredFromLocal(Vector3 local) {
     Vector2 ref = AnchorReference();
-    anchored_ = {local.x - ref.x, local.y - ref.y, local.z};
+    Change(anchored_, Vector3{local.x - ref.x, local.y - ref.y, local.z});
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -92,40 +116,25 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Link();
-    anchored_.x = v.x;
-    anchored_.y = v.y;
+    Change(anchored_, Vector3{v.x, v.y, anchored_.z});
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) {
-    Link();
-    anchorMin_ = v;
-}
+void RectTransform::SetAnchorMin(Vector2 v) { Change(anchorMin_, v); }
 
-void RectTransform::SetAnchorMax(Vector2 v) {
-    Link();
-    anchorMax_ = v;
-}
+void RectTransform::SetAnchorMax(Vector2 v) { Change(anchorMax_, v); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    Link();
-    anchorMin_ = min;
-    anchorMax_ = max;
+    Change(anchorMin_, min);
+    Change(anchorMax_, max);
 }
 
-void RectTransform::SetPivot(Vector2 v) {
-    Link();
-    pivot_ = v;
-}
+void RectTransform::SetPivot(Vector2 v) { Change(pivot_, v); }
 
-void RectTransform::SetSizeDelta(Vector2 v) {
-    Link();
-    sizeDelta_ = v;
-}
+void RectTransform::SetSizeDelta(Vector2 v) { Change(sizeDelta_, v); }
 
 Vector2 RectTransform::size() const {
-    Vector2 parent = ParentSize();
-    return {parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-            parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    Refresh();
+    return size_;
 }
 
 Rect RectTransform::rect() const {
@@ -145,13 +154,13 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 shift = v - offsetMin();
-    sizeDelta_ = sizeDelta_ - shift;
+    Change(sizeDelta_, sizeDelta_ - shift);
     SetAnchoredPosition(anchoredPosition() + Vector2{shift.x * (1 - pivot_.x), shift.y * (1 - pivot_.y)});
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 shift = v - offsetMax();
-    sizeDelta_ = sizeDelta_ + shift;
+    Change(sizeDelta_, sizeDelta_ + shift);
     SetAnchoredPosition(anchoredPosition() + Vector2{shift.x * pivot_.x, shift.y * pivot_.y});
 }
 
@@ -164,10 +173,12 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
     Link();
     Vector2 parent = ParentSize();
+    Vector2 delta = sizeDelta_;
     if (axis == Axis::Horizontal)
-        sizeDelta_.x = value - parent.x * (anchorMax_.x - anchorMin_.x);
+        delta.x = value - parent.x * (anchorMax_.x - anchorMin_.x);
     else
-        sizeDelta_.y = value - parent.y * (anchorMax_.y - anchorMin_.y);
+        delta.y = value - parent.y * (anchorMax_.y - anchorMin_.y);
+    Change(sizeDelta_, delta);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -178,6 +189,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 Rect RectTransform::worldRect() const {
+    if (worldRectAt_ == Transform::placementVersion()) return worldRect_;
     auto c = GetWorldCorners();
     float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
     for (auto& p : c) {
@@ -186,7 +198,9 @@ Rect RectTransform::worldRect() const {
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    return {minX, minY, maxX - minX, maxY - minY};
+    worldRect_ = {minX, minY, maxX - minX, maxY - minY};
+    worldRectAt_ = Transform::placementVersion();
+    return worldRect_;
 }
 
 Vector2 RectTransform::ScreenToLocalPoint(Vector2 screen) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -74,6 +75,11 @@ private:
     void SetAnchoredFromLocal(Vector3 local);
     void Awake() override;
     void OnDestroy() override;
+    // Brings size_ and anchorReference_ up to date with the parents; they and worldRect_ are kept
+    // while Transform::placementVersion stays the same.
+    void Refresh() const;
+    template <class T>
+    void Change(T& field, T value);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -81,6 +87,11 @@ private:
     Vector2 sizeDelta_{100, 100};
     mutable Vector3 anchored_{};
     mutable Transform* linked_ = nullptr;
+    mutable std::uint64_t refreshedAt_ = 0;
+    mutable Vector2 size_;
+    mutable Vector2 anchorReference_;
+    mutable std::uint64_t worldRectAt_ = 0;
+    mutable Rect worldRect_;
 };
 
 }  // namespace engine

@@ -223,7 +223,28 @@ const TextLayout& Text::LayoutFor(float size, float wrapWidth) {
     return slot.second;
 }
 
+Text::DrawnKey Text::DrawnKeyNow() {
+    // Auto-sizing reads the whole rectangle, a fixed size only the width it wraps at.
+    Vector2 size = rectTransform().size();
+    Vector2 room{wrapping || autoSize ? size.x : 0, autoSize ? size.y : 0};
+    return {text, autoSize ? 0 : fontSize, autoSize ? fontSizeMin : 0, autoSize ? fontSizeMax : 0, room,
+            bold, wrapping, richText, autoSize, &CanvasSystem::textMeasurer()};
+}
+
+void Text::ResolveDrawn() {
+    DrawnKey key = DrawnKeyNow();
+    if (key == drawnKey_) return;
+    drawnSize_ = FitFontSize();
+    drawn_ = LayoutFor(drawnSize_, wrapping ? key.room.x : 0);
+    drawnKey_ = std::move(key);
+}
+
 float Text::effectiveFontSize() {
+    ResolveDrawn();
+    return drawnSize_;
+}
+
+float Text::FitFontSize() {
     if (!autoSize) return fontSize;
     Vector2 room = rectTransform().size();
     float wrapWidth = wrapping ? room.x : 0;
@@ -247,8 +268,8 @@ float Text::effectiveFontSize() {
 }
 
 const TextLayout& Text::layout() {
-    float size = effectiveFontSize();
-    return LayoutFor(size, wrapping ? rectTransform().size().x : 0);
+    ResolveDrawn();
+    return drawn_;
 }
 
 float Text::preferredHeight() {

@@ -83,6 +83,25 @@ private:
     // tries of an auto-size search.
     std::vector<std::pair<CacheKey, TextLayout>> cache_;
     size_t nextSlot_ = 0;
+
+    // Everything the drawn size and layout follow from; while it stays the same, a frame neither
+    // parses nor measures the label again.
+    struct DrawnKey {
+        std::string text;
+        float fontSize = -1, fontSizeMin = -1, fontSizeMax = -1;
+        Vector2 room{-1, -1};
+        bool bold = false, wrapping = false, richText = false, autoSize = false;
+        const TextMeasurer* measurer = nullptr;
+        bool operator==(const DrawnKey&) const = default;
+    };
+    DrawnKey DrawnKeyNow();
+    // The auto-size search, or fontSize.
+    float FitFontSize();
+    // Worked out again only when an input of DrawnKey has changed.
+    void ResolveDrawn();
+    DrawnKey drawnKey_;
+    float drawnSize_ = 0;
+    TextLayout drawn_;
 };
 
 }  // namespace engine

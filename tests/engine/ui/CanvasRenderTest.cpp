@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/sdl/SdlFrontEnd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "support/DemoPixels.h"
 #include "support/UiTest.h"
 
 using namespace engine;
@@ -60,6 +64,23 @@ TEST_F(CanvasRenderTest, GroupAlphaMultipliesAndZeroSkipsTheSubtree) {
     driver.Frames(1);
     ASSERT_EQ(renderer.calls.size(), 1u);
     EXPECT_FLOAT_EQ(renderer.calls[0].color.a, 0.2f);
+}
+
+TEST_F(CanvasRenderTest, ATransparentFillStillDrawsItsOutlineAndAnInvisibleImageNothing) {
+    build = [](GameObject& root) {
+        auto& ring = Child(root, "Ring", {100, 100}).AddComponent<Image>();
+        ring.color = Color(1, 1, 1, 0);
+        ring.outlineWidth = 6;
+        auto& blank = Child(root, "Blank", {100, 100}).AddComponent<Image>();
+        blank.color = Color(1, 1, 1, 0);
+        blank.outlineWidth = 6;
+        blank.outlineColor = Color(0, 0, 0, 0);
+    };
+    Load();
+    driver.Frames(1);
+    ASSERT_EQ(renderer.calls.size(), 1u);
+    EXPECT_EQ(renderer.calls[0].kind, "stroke");
+    EXPECT_EQ(renderer.calls[0].detail, "3.000000");
 }
 
 TEST_F(CanvasRenderTest, ScrollListClipsItsRowsToTheViewport) {
@@ -128,6 +149,54 @@ TEST_F(CanvasRenderTest, SliderAndToggleShowTheirValues) {
     EXPECT_FALSE(toggle.graphic->enabled());
     toggle.SetIsOn(true);
     EXPECT_TRUE(toggle.graphic->enabled());
+}
+
+// The canvas drawn by the software renderer, read back as pixels.
+class CanvasPixelTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        SetScreen(540, 960);
+        target = CreateHeadlessFrontEnd(540, 960);
+        ASSERT_NE(target, nullptr);
+        CanvasSystem::SetRenderer(&target->GetRenderer());
+        CanvasSystem::SetClearColor(Color::Hex("#F4F6FB"));
+    }
+    std::unique_ptr<FrontEnd> target;
+};
+
+TEST_F(CanvasPixelTest, FillAndOutlineEachShowOnTheirOwnAlpha) {
+    struct Case {
+        const char* name;
+        Color fill;
+        float outlineWidth;
+        Color outline;
+        const char* edge;    // the pixel just inside the rectangle's left edge
+        const char* centre;
+    };
+    const Case cases[] = {
+        {"ring", Color(1, 1, 1, 0), 12, Color::Hex("#3D7BFD"), "#3D7BFD", "#F4F6FB"},
+        {"filled ring", Color::Hex("#E3ECFF"), 12, Color::Hex("#3D7BFD"), "#3D7BFD", "#E3ECFF"},
+        {"fill only", Color::Hex("#E3ECFF"), 0, Color::Hex("#3D7BFD"), "#E3ECFF", "#E3ECFF"},
+        {"transparent outline", Color(1, 1, 1, 0), 12, Color(0, 0, 0, 0), "#F4F6FB", "#F4F6FB"},
+        {"nothing", Color(1, 1, 1, 0), 0, Color::Hex("#3D7BFD"), "#F4F6FB", "#F4F6FB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build = [&c](GameObject& root) {
+            auto& image = Child(root, "Spot", {200, 200}).AddComponent<Image>();
+            image.color = c.fill;
+            image.cornerRadius = 20;
+            image.outlineWidth = c.outlineWidth;
+            image.outlineColor = c.outline;
+        };
+        Load();
+        driver.Frames(1);
+        PixelImage frame = target->GetRenderer().ReadPixels();
+        // 200 units at half scale: window pixels 220 to 320 across the centre row.
+        EXPECT_TRUE(demo::Near(frame, {222, 480}, c.edge));
+        EXPECT_TRUE(demo::Near(frame, {270, 480}, c.centre));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "support/UiTest.h"
 
@@ -123,6 +124,47 @@ TEST_F(LayoutTest, ListContentGrowsWithItsRows) {
     Load();
     CanvasSystem::LayoutAll();
     EXPECT_NEAR(RectTransform::Of(*canvasObject->FindChild("Content")).size().y, 4 * 90 + 3 * 10, 0.01f);
+}
+
+TEST_F(LayoutTest, OneRebuildSizesNestedGroupsFromTheInsideOut) {
+    build = [](GameObject& root) {
+        GameObject& outer = Child(root, "Outer", {400, 0});
+        outer.AddComponent<VerticalLayoutGroup>().childControlHeight = true;
+        outer.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        GameObject& inner = Child(outer, "Inner", {400, 0});
+        inner.AddComponent<VerticalLayoutGroup>();
+        Child(inner, "Tall", {400, 100});
+        Child(inner, "Short", {400, 50});
+    };
+    Load();
+    CanvasSystem::LayoutAll();
+    GameObject& outer = *canvasObject->FindChild("Outer");
+    EXPECT_NEAR(RectTransform::Of(outer).size().y, 150, 0.01f);
+    EXPECT_NEAR(RectTransform::Of(*outer.FindChild("Inner")).size().y, 150, 0.01f);
+}
+
+TEST_F(LayoutTest, AListIsKeptInViewAfterItsContentHasShrunkInTheSameRebuild) {
+    build = [](GameObject& root) {
+        GameObject& list = Child(root, "List", {400, 300});
+        GameObject& content = Child(list, "Content", {400, 0});
+        auto& rect = RectTransform::Of(content);
+        rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+        rect.SetPivot({0.5f, 1});
+        content.AddComponent<VerticalLayoutGroup>();
+        content.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        for (int i = 0; i < 10; ++i) Child(content, "Row", {400, 100});
+        list.AddComponent<ScrollRect>().content = rect;
+    };
+    Load();
+    CanvasSystem::LayoutAll();
+    GameObject& content = *canvasObject->FindChild("List")->FindChild("Content");
+    auto& rect = RectTransform::Of(content);
+    // Scrolled to the end, then half the rows go: the list ends at the bottom of the view again.
+    rect.SetAnchoredPosition({0, 700});
+    for (int i = 5; i < 10; ++i) content.GetChild(static_cast<size_t>(i))->SetActive(false);
+    CanvasSystem::LayoutAll();
+    EXPECT_NEAR(rect.size().y, 500, 0.01f);
+    EXPECT_NEAR(rect.worldRect().y, -150, 0.01f);
 }
 
 TEST_F(LayoutTest, AspectRatioFitterKeepsTheShape) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "engine/Format.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "support/UiTest.h"
@@ -153,6 +157,78 @@ TEST_F(RectTransformTest, SafeAreaIsMappedIntoCanvasUnits) {
     Application::SetSafeArea({0, 48, 540, 912});
     Rect safe = canvas->safeAreaRect();
     ExpectRect(safe, {-540, -960, 1080, 1824});
+}
+
+// A plain object holding two panels, one of them holding the observed leaf.
+struct Chain {
+    GameObject* holder;
+    RectTransform* panel;
+    RectTransform* other;
+    RectTransform* leaf;
+};
+
+Chain BuildChain(GameObject& root, const std::string& name) {
+    GameObject& holder = root.CreateChild(name);
+    holder.transform().SetLocalPosition({-20, 30, 0});
+    auto& panel = RectTransform::Of(holder.CreateChild("Panel"));
+    panel.SetSizeDelta({400, 300});
+    auto& other = RectTransform::Of(holder.CreateChild("Other"));
+    other.SetSizeDelta({100, 120});
+    other.SetAnchoredPosition({250, 0});
+    auto& leaf = RectTransform::Of(panel.gameObject().CreateChild("Leaf"));
+    leaf.Stretch(20, 10, 20, 10);
+    leaf.SetAnchoredPosition({10, 0});
+    return {&holder, &panel, &other, &leaf};
+}
+
+std::string Placement(const RectTransform& leaf) {
+    Rect r = leaf.worldRect();
+    Vector3 p = leaf.transform().position();
+    Vector2 s = leaf.size();
+    Vector3 scale = leaf.transform().lossyScale();
+    return Format("rect {0} {1} {2} {3}, position {4} {5}, size {6} {7}, scale {8} {9}", r.x, r.y, r.width, r.height, p.x,
+                  p.y, s.x, s.y, scale.x, scale.y);
+}
+
+// Sizes and world rectangles are kept between changes: after any change, a rectangle read before
+// must read as one built with the change from the start.
+TEST_F(RectTransformTest, EveryChangeAboveOrAtARectangleMovesIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Chain&)> change;
+    };
+    const Case cases[] = {
+        {"parent's size", [](Chain& c) { c.panel->SetSizeDelta({600, 200}); }},
+        {"parent's pivot", [](Chain& c) { c.panel->SetPivot({0, 1}); }},
+        {"parent's anchored position", [](Chain& c) { c.panel->SetAnchoredPosition({30, -20}); }},
+        {"anchors", [](Chain& c) { c.leaf->SetAnchors({0.5f, 0}, {1, 0.5f}); }},
+        {"pivot", [](Chain& c) { c.leaf->SetPivot({1, 1}); }},
+        {"size", [](Chain& c) { c.leaf->SetSizeDelta({-100, 20}); }},
+        {"offset", [](Chain& c) { c.leaf->SetOffsetMin({5, 7}); }},
+        {"size along an axis", [](Chain& c) { c.leaf->SetSizeWithCurrentAnchors(Axis::Horizontal, 90); }},
+        {"anchored position", [](Chain& c) { c.leaf->SetAnchoredPosition({-25, 40}); }},
+        {"local position", [](Chain& c) { c.leaf->transform().SetLocalPosition({12, 34, 0}); }},
+        {"holder moved", [](Chain& c) { c.holder->transform().SetLocalPosition({100, 50, 0}); }},
+        {"holder scaled", [](Chain& c) { c.holder->transform().SetLocalScale({2, 0.5f, 1}); }},
+        {"holder turned", [](Chain& c) { c.holder->transform().SetLocalRotation(90); }},
+        {"new parent", [](Chain& c) { c.leaf->gameObject().SetParent(&c.other->gameObject(), false); }},
+        {"parent's rectangle removed", [this](Chain& c) {
+             GameObject::Destroy(c.panel);
+             driver.Frames(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        Chain kept = BuildChain(*canvasObject, "Kept");
+        std::string before = Placement(*kept.leaf);
+        c.change(kept);
+        std::string changed = Placement(*kept.leaf);
+        Chain fresh = BuildChain(*canvasObject, "Fresh");
+        c.change(fresh);
+        EXPECT_NE(changed, before) << "the change must show";
+        EXPECT_EQ(changed, Placement(*fresh.leaf));
+    }
 }
 
 }  // namespace
