@@ -20,7 +20,7 @@ void RegionRow(GameObject& row) {
     Panel(row, Theme(ColorThemeEnum::BackgroundPanels), 24, true);
     auto& select = row.AddComponent<SelectRegion>();
     select.flag = &Picture(row, "Flag", "flag_default", {96, 64}, {-420, 0});
-    LocalizedLabel(Rect(row, "Name", {680, 100}, {-20, 0}), "Region", 44, Theme(ColorThemeEnum::Font), false,
+    LocalizedLabel(Rect(row, "Name", {680, 100}, {4, 0}), "Region", 44, Theme(ColorThemeEnum::Font), false,
                    engine::TextAnchor::MiddleLeft);
     select.selection = &Icon(row, "Selected", "check", 64, Theme(ColorThemeEnum::Accent), {420, 0}).gameObject();
     SelectRegion* owner = &select;
