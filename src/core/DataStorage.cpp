@@ -13,6 +13,10 @@ void DataStorage::Init() {
 
 void DataStorage::SaveData() { SaveFile::Save(dataPath, PlayerData); }
 
-void DataStorage::LoadData(const std::function<void()>& actionAfterLoad) { PlayerData = SaveFile::Load(dataPath, actionAfterLoad); }
+void DataStorage::LoadData(const std::function<void()>& actionAfterLoad) {
+    bool fileMerged = false;
+    PlayerData = SaveFile::Load(dataPath, &fileMerged);
+    if (fileMerged && actionAfterLoad) actionAfterLoad();
+}
 
 bool DataStorage::IsDataFound() const { return SaveFile::Exists(dataPath); }

@@ -16,6 +16,7 @@ public:
     void Init() override;
     // Writes the whole record; a failed write is logged and leaves the previous file as it was.
     void SaveData();
+    // `actionAfterLoad` runs once the loaded record is held, and only when a file was merged.
     void LoadData(const std::function<void()>& actionAfterLoad = {});
     bool IsDataFound() const;
 

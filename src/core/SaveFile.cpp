@@ -43,7 +43,8 @@ PlayerData SetAsideUnreadable(const std::string& path, const std::string& reason
 
 }  // namespace
 
-PlayerData SaveFile::Load(const std::string& path, const std::function<void()>& actionAfterLoad) {
+PlayerData SaveFile::Load(const std::string& path, bool* fileMerged) {
+    if (fileMerged) *fileMerged = false;
     RemoveLeftoverTemporary(path);
     if (!Exists(path)) {
         engine::Debug::Log("[Data Storage] Creating new data at path: " + path);
@@ -63,7 +64,7 @@ PlayerData SaveFile::Load(const std::string& path, const std::function<void()>& 
     engine::JsonMerge(merged, *file);
     PlayerData record = PlayerData::FromJson(merged);
     engine::Debug::Log("[Data Storage] Loaded");
-    if (actionAfterLoad) actionAfterLoad();
+    if (fileMerged) *fileMerged = true;
     return record;
 }
 

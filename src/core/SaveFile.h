@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/PlayerData.h"
@@ -14,8 +13,8 @@ public:
     // The record stored at `path` merged over a default record, or a default record when there is
     // no file. A file that cannot be read or is not one JSON object is moved aside as
     // "<path>.corrupt-<UTC timestamp>" and reported at error level. A temporary file left by a
-    // save that was cut short is removed first. `actionAfterLoad` runs after a file was merged.
-    static PlayerData Load(const std::string& path, const std::function<void()>& actionAfterLoad = {});
+    // save that was cut short is removed first. `fileMerged` (if given) tells whether a file was merged.
+    static PlayerData Load(const std::string& path, bool* fileMerged = nullptr);
 
     // Replaces the file with the whole record; the previous file stays as it was when this fails.
     static bool Save(const std::string& path, const PlayerData& record);

@@ -56,7 +56,9 @@ protected:
 
 TEST_F(SaveFileTest, FirstStartCreatesDefaultsWithAGuestNameAndWritesThem) {
     LogCapture log;
-    PlayerData record = SaveFile::Load(path, [] { FAIL() << "no file was read"; });
+    bool merged = true;
+    PlayerData record = SaveFile::Load(path, &merged);
+    EXPECT_FALSE(merged);
     EXPECT_EQ(log.Messages(), std::vector<std::string>{"[Data Storage] Creating new data at path: " + path});
     EXPECT_EQ(record.ToJsonText(), PlayerData().ToJsonText());
 
@@ -90,16 +92,13 @@ TEST(SaveFile, GuestNameOnlyWhileTheNameIsGeneratedAndEmpty) {
     }
 }
 
-TEST_F(SaveFileTest, LoadLogsDefaultsThenFileThenLoadedAndCallsBack) {
+TEST_F(SaveFileTest, LoadLogsDefaultsThenFileThenLoadedAndSaysItMergedAFile) {
     const std::string fileText = R"({"isSound":false,"playerName":"Ann","extra":[1]})";
     WriteFile(path, fileText);
     LogCapture log;
-    bool called = false;
-    PlayerData record = SaveFile::Load(path, [&] {
-        called = true;
-        EXPECT_EQ(log.Messages().back(), "[Data Storage] Loaded");
-    });
-    EXPECT_TRUE(called);
+    bool merged = false;
+    PlayerData record = SaveFile::Load(path, &merged);
+    EXPECT_TRUE(merged);
     EXPECT_EQ(log.Messages(), (std::vector<std::string>{PlayerData().ToJsonText(), fileText, "[Data Storage] Loaded"}));
     EXPECT_FALSE(record.isSound);
     EXPECT_EQ(record.playerName, "Ann");
