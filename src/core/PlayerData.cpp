@@ -170,7 +170,7 @@ struct Write {
     template <class K, class V>
     static Json Value(const OrderedDictionary<K, V>& entries) {
         Json j = Json::object();
-        for (const auto& [key, value] : entries) j[KeyName(key)] = Value(value);
+        for (const auto& [key, value] : entries) engine::JsonAppendMember(j, KeyName(key), Value(value));
         return j;
     }
     template <IsRecord R>
