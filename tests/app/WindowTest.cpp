@@ -20,6 +20,7 @@
 #include "support/DemoScene.h"
 #include "support/EngineTest.h"
 #include "support/RunGame.h"
+#include "support/ScratchFolder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -141,7 +142,8 @@ TEST_F(WindowTest, TheGameAndTheDemoDrawInARealWindowUnderXvfb) {
 
     std::string shot = testing::TempDir() + "/equagrid-window.png";
     std::remove(shot.c_str());
-    GameRun r = RunGame("--window --frames 30 --screenshot " + shot + " --data-dir " + testing::TempDir() + "/equagrid-cli");
+    ScratchFolder data;
+    GameRun r = RunGame("--window --frames 30 --screenshot " + shot + " --data-dir " + data.path.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("[Error]"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("[Exception]"), std::string::npos) << r.output;
