@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "equagrid: %s\n", dataFolderLock.error().c_str());
         return 1;
     }
-    if (dataFolderLock.state() == engine::FolderLock::State::Unavailable) engine::Debug::LogWarning(dataFolderLock.error());
+    if (dataFolderLock.state() == engine::FolderLock::State::Unavailable)
+        engine::Debug::LogWarning("Running without a lock on the data folder: " + dataFolderLock.error());
     Assets::SetFolder(options.assetsDir.empty() ? Assets::Locate(argv[0]) : std::filesystem::path(options.assetsDir));
     try {
         Assets::LoadSettingsAndStrings();

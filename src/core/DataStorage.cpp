@@ -6,12 +6,16 @@
 void DataStorage::Init() {
     dataPath = engine::Application::persistentDataPath() + "/" + SaveFile::FileName;
     engine::Debug::Log("[Data Storage] Path: " + dataPath);
+    SaveFile::CanSave(dataPath, &saveFailure);
     LoadData();
     if (SaveFile::GiveGeneratedNameIfMissing(PlayerData)) SaveData();
     MarkAsInitialized();
 }
 
-void DataStorage::SaveData() { SaveFile::Save(dataPath, PlayerData); }
+void DataStorage::SaveData() {
+    std::error_code failure;
+    if (!SaveFile::Save(dataPath, PlayerData, &failure) && !saveFailure) saveFailure = failure;
+}
 
 void DataStorage::LoadData(const std::function<void()>& actionAfterLoad) {
     bool fileMerged = false;

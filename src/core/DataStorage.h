@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include "core/Module.h"
 #include "core/PlayerData.h"
@@ -19,7 +20,11 @@ public:
     // `actionAfterLoad` runs once the loaded record is held, and only when a file was merged.
     void LoadData(const std::function<void()>& actionAfterLoad = {});
     bool IsDataFound() const;
+    // Why progress is not being saved: the first failure of this run, from the check at start-up
+    // or a save; empty while every save works.
+    const std::error_code& SaveFailure() const { return saveFailure; }
 
 private:
     std::string dataPath;
+    std::error_code saveFailure;
 };

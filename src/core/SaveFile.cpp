@@ -87,6 +87,14 @@ bool SaveFile::Save(const std::string& path, const PlayerData& record, std::erro
     return true;
 }
 
+bool SaveFile::CanSave(const std::string& path, std::error_code* failure) {
+    engine::FileError error;
+    if (FileStorage::CanWriteBeside(path, error)) return true;
+    engine::Debug::LogError("[Data Storage] Progress cannot be saved: " + error.message);
+    if (failure) *failure = error.code;
+    return false;
+}
+
 bool SaveFile::Exists(const std::string& path) { return FileStorage::Exists(path); }
 
 bool SaveFile::GiveGeneratedNameIfMissing(PlayerData& record) {

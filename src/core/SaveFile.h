@@ -24,6 +24,10 @@ public:
     // previous file stays as it was when this fails, and `failure` (if given) tells why.
     static bool Save(const std::string& path, const PlayerData& record, std::error_code* failure = nullptr);
 
+    // Whether a save could be written now (a folder that cannot be written, or a file where the
+    // folder should be, cannot); a failure is an error in the log and `failure` tells why.
+    static bool CanSave(const std::string& path, std::error_code* failure = nullptr);
+
     static bool Exists(const std::string& path);
 
     // First start: a generated "Guest-XXXXX" name while the name is still a generated one and

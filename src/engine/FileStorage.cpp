@@ -76,6 +76,20 @@ std::string UtcStamp() {
 
 std::string TemporaryPrefixOf(const std::string& target) { return target + ".tmp-"; }
 
+// A new temporary file beside `target`, open for writing, or -1 with the error.
+int CreateTemporary(const std::string& target, std::string& temporary, FileError& error) {
+    const std::string first = TemporaryPrefixOf(target) + std::to_string(::getpid());
+    temporary = first;
+    int fd = OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    // Whatever holds the name (a folder, a file of a process that had this id) is not ours to remove.
+    for (int n = 2; fd < 0 && errno == EEXIST && n <= 100; ++n) {
+        temporary = first + "-" + std::to_string(n);
+        fd = OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    }
+    if (fd < 0) error = Failure("cannot create", temporary);
+    return fd;
+}
+
 }  // namespace
 
 bool FileStorage::Exists(const std::string& path) {
@@ -118,20 +132,20 @@ std::string FileStorage::TemporaryPathFor(const std::string& path) {
     return TemporaryPrefixOf(ResolveLinks(path)) + std::to_string(::getpid());
 }
 
+bool FileStorage::CanWriteBeside(const std::string& path, FileError& error) {
+    std::string temporary;
+    const int fd = CreateTemporary(ResolveLinks(path), temporary, error);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return true;
+}
+
 bool FileStorage::WriteAllTextSafely(const std::string& path, std::string_view text, FileError& error) {
     const std::string target = ResolveLinks(path);
-    const std::string first = TemporaryPrefixOf(target) + std::to_string(::getpid());
-    std::string temporary = first;
-    int fd = OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    // Whatever holds the name (a folder, a file of a process that had this id) is not ours to remove.
-    for (int n = 2; fd < 0 && errno == EEXIST && n <= 100; ++n) {
-        temporary = first + "-" + std::to_string(n);
-        fd = OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    }
-    if (fd < 0) {
-        error = Failure("cannot create", temporary);
-        return false;
-    }
+    std::string temporary;
+    const int fd = CreateTemporary(target, temporary, error);
+    if (fd < 0) return false;
     bool ok = WriteAll(fd, text);
     if (!ok) error = Failure("cannot write", temporary);
     if (ok && ::fsync(fd) != 0) {

@@ -29,6 +29,8 @@ public:
     // is written through: the file it names is replaced and the link stays. After a failure the
     // previous file is as it was and the temporary file is gone.
     static bool WriteAllTextSafely(const std::string& path, std::string_view text, FileError& error);
+    // Whether a write of `path` could make its temporary file: makes one and removes it again.
+    static bool CanWriteBeside(const std::string& path, FileError& error);
     // The file a write of `path` replaces: `path` with the symbolic links at its end followed.
     static std::string ResolveLinks(const std::string& path);
     // The temporary file this process writes first for `path`: "<target>.tmp-<process id>". When
