@@ -194,10 +194,10 @@ struct Write {
 class Read {
 public:
     ~Read() {
-        for (size_t i = 0; i < dropped.size() && i < MaxReported; ++i) engine::Debug::LogWarning("[Data Storage] " + dropped[i]);
+        for (const std::string& line : dropped) engine::Debug::LogWarning("[Data Storage] " + line);
         // A hostile file could otherwise fill the log with millions of lines.
-        if (dropped.size() > MaxReported)
-            engine::Debug::LogWarning(engine::Format("[Data Storage] {0} more saved values cannot be read", dropped.size() - MaxReported));
+        if (droppedCount > MaxReported)
+            engine::Debug::LogWarning(engine::Format("[Data Storage] {0} more saved values cannot be read", droppedCount - MaxReported));
     }
 
     bool Value(const Json& j, int& out) {
@@ -242,7 +242,11 @@ public:
         std::optional<engine::DateTime> parsed;
         if (text->is_string()) parsed = engine::DateTime::ParseIso(text->get_ref<const std::string&>());
         if (parsed) out.dateTime = *parsed;
-        else Drop("dateTime", *text, "Kept the default of");
+        else {
+            path.push_back("dateTime");
+            Drop("Kept the default of", &*text);
+            path.pop_back();
+        }
         return true;
     }
     bool Value(const Json& j, Stage<PlayerData::CurrentGame>& s) {
@@ -281,7 +285,7 @@ public:
             T value = NewItem<T>();
             path.push_back(i);
             if (Value(j[i], value)) items.push_back(std::move(value));
-            else Drop(j[i], "Left out");
+            else Drop("Left out", &j[i]);
             path.pop_back();
         }
         out = std::move(items);
@@ -293,14 +297,16 @@ public:
         for (const auto& [name, item] : j.items()) {
             const std::optional<K> key = Key<K>(name);
             if (!key) {
-                Drop(name, item, "Left out", "names no entry");
+                path.push_back(name);
+                Drop("Left out", nullptr);
+                path.pop_back();
                 continue;
             }
             const V* existing = out.Find(*key);
             V value = existing ? *existing : NewItem<V>();
             path.push_back(name);
             if (Value(item, value)) out[*key] = std::move(value);
-            else Drop(item, existing ? "Kept the default of" : "Left out");
+            else Drop(existing ? "Kept the default of" : "Left out", &item);
             path.pop_back();
         }
         return true;
@@ -312,7 +318,7 @@ public:
             const auto member = j.find(name);
             if (member == j.end()) return;
             path.push_back(name);
-            if (!Value(*member, field)) Drop(*member, "Kept the default of");
+            if (!Value(*member, field)) Drop("Kept the default of", &*member);
             path.pop_back();
         });
         return true;
@@ -329,7 +335,16 @@ private:
         else return EnumFromName<K>(name);
     }
 
-    void Drop(const Json& value, const char* kept, const char* why = "cannot be read") {
+    // `kept` says what became of it. A value is shown cut short; without one, the name is unknown.
+    void Drop(const char* kept, const Json* value) {
+        // Only the reported ones are worded: a hostile file may hold millions.
+        if (++droppedCount > MaxReported) return;
+        std::string why = "no such entry";
+        if (value) {
+            std::string text = engine::JsonDump(*value);
+            if (text.size() > 40) text.resize(40), text += "...";
+            why = "the saved value " + text + " cannot be read";
+        }
         std::string where;
         for (const Step& step : path) {
             if (const std::string_view* name = std::get_if<std::string_view>(&step)) {
@@ -339,18 +354,12 @@ private:
                 where.append("[").append(std::to_string(std::get<size_t>(step))).append("]");
             }
         }
-        std::string text = engine::JsonDump(value);
-        if (text.size() > 40) text.resize(40), text += "...";
-        dropped.push_back(engine::Format("{0} {1}: the saved value {2} {3}", kept, where, text, why));
-    }
-    void Drop(std::string_view name, const Json& value, const char* kept, const char* why = "cannot be read") {
-        path.push_back(name);
-        Drop(value, kept, why);
-        path.pop_back();
+        dropped.push_back(engine::Format("{0} {1}: {2}", kept, where, why));
     }
 
     std::vector<Step> path;
     std::vector<std::string> dropped;
+    size_t droppedCount = 0;
 };
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST(PlayerData, ReadingKeepsDefaultsForValuesTheTypeCannotHoldAndNamesEach) {
         {R"({"playerName":5})", R"("playerName":null,)", {kept + "playerName:"}},
         {R"({"playerName":"Bob"})", R"("playerName":"Bob",)", {}},
         {R"({"currency":{"Gems":3,"Coins":5}})", R"("currency":{"Coins":5,"Hints":0},)",
-         {out + "currency.Gems: the saved value 3 names no entry"}},
+         {out + "currency.Gems: no such entry"}},
         {R"({"currency":{"Coins":"lots","Hints":2}})", R"("currency":{"Coins":0,"Hints":2},)", {kept + "currency.Coins:"}},
         {R"({"currency":{"Coins":99999999999}})", R"("currency":{"Coins":0,"Hints":0},)",
          {kept + "currency.Coins: the saved value 99999999999 cannot be read"}},
