@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/AutomationDriver.h"
 #include "engine/Engine.h"
+#include "engine/FolderLock.h"
 #include "engine/FrontEnd.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Log.h"
@@ -143,6 +144,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    // Two games on one folder would write over each other's saves.
+    engine::FolderLock dataFolderLock(engine::Application::persistentDataPath());
+    if (dataFolderLock.state() == engine::FolderLock::State::HeldElsewhere) {
+        std::fprintf(stderr, "equagrid: %s\n", dataFolderLock.error().c_str());
+        return 1;
+    }
+    if (dataFolderLock.state() == engine::FolderLock::State::Unavailable)
+        engine::Debug::LogWarning("Running without a lock on the data folder: " + dataFolderLock.error());
     Assets::SetFolder(options.assetsDir.empty() ? Assets::Locate(argv[0]) : std::filesystem::path(options.assetsDir));
     try {
         Assets::LoadSettingsAndStrings();

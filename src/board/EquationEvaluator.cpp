@@ -1,56 +1,47 @@
 #include "board/EquationEvaluator.h"
 
-#include <numeric>
+#include <utility>
 
 #include "engine/Log.h"
 
 namespace {
 
-int64_t Mul(int64_t a, int64_t b) {
-    int64_t r;
-    if (__builtin_mul_overflow(a, b, &r)) throw OverflowError("arithmetic overflow");
-    return r;
+// Products of two 64-bit values and sums of two such products fit, so a value is only refused when
+// it does not fit in 64 bits once reduced.
+__extension__ using Wide = __int128;
+
+Wide Gcd(Wide a, Wide b) {
+    if (a < 0) a = -a;
+    while (b != 0) a = std::exchange(b, a % b);
+    return a;
 }
 
-int64_t Add(int64_t a, int64_t b) {
-    int64_t r;
-    if (__builtin_add_overflow(a, b, &r)) throw OverflowError("arithmetic overflow");
-    return r;
-}
-
-Rational Reduced(int64_t num, int64_t den) {
-    if (num == INT64_MIN || den == INT64_MIN) throw OverflowError("arithmetic overflow");
+Rational Reduced(Wide num, Wide den) {
     if (den < 0) {
-        num = Mul(num, -1);
-        den = Mul(den, -1);
+        num = -num;
+        den = -den;
     }
-    int64_t g = std::gcd(num, den);
-    if (g > 1) {
+    if (Wide g = Gcd(num, den); g > 1) {
         num /= g;
         den /= g;
     }
-    return {num, den};
+    if (num < INT64_MIN || num > INT64_MAX || den > INT64_MAX) throw OverflowError("arithmetic overflow");
+    return {static_cast<int64_t>(num), static_cast<int64_t>(den)};
 }
 
 }  // namespace
 
 Rational operator+(Rational a, Rational b) {
-    int64_t g = std::gcd(a.den, b.den);
-    int64_t bScale = a.den / g;
-    return Reduced(Add(Mul(a.num, b.den / g), Mul(b.num, bScale)), Mul(a.den, b.den / g));
+    return Reduced(Wide(a.num) * b.den + Wide(b.num) * a.den, Wide(a.den) * b.den);
 }
 
-Rational operator-(Rational a, Rational b) { return a + Rational{Mul(b.num, -1), b.den}; }
-
-Rational operator*(Rational a, Rational b) {
-    // Cross-reducing first keeps the products small whenever the result fits.
-    int64_t g1 = std::gcd(a.num, b.den), g2 = std::gcd(b.num, a.den);
-    if (g1 == 0) g1 = 1;
-    if (g2 == 0) g2 = 1;
-    return Reduced(Mul(a.num / g1, b.num / g2), Mul(a.den / g2, b.den / g1));
+Rational operator-(Rational a, Rational b) {
+    return Reduced(Wide(a.num) * b.den - Wide(b.num) * a.den, Wide(a.den) * b.den);
 }
 
-Rational operator/(Rational a, Rational b) { return a * Reduced(b.den, b.num); }
+Rational operator*(Rational a, Rational b) { return Reduced(Wide(a.num) * b.num, Wide(a.den) * b.den); }
+
+Rational operator/(Rational a, Rational b) { return Reduced(Wide(a.num) * b.den, Wide(a.den) * b.num); }
 
 namespace {
 

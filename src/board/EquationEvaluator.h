@@ -6,7 +6,7 @@
 #include <string_view>
 
 // An exact rational with a 64-bit numerator and a positive denominator, always in lowest terms,
-// so equality is member-wise. Arithmetic that leaves 64 bits throws OverflowError.
+// so equality is member-wise. A result that does not fit in 64 bits once reduced throws OverflowError.
 struct Rational {
     int64_t num = 0;
     int64_t den = 1;

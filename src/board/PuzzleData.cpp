@@ -1,6 +1,7 @@
 #include "board/PuzzleData.h"
 
 #include "core/DataError.h"
+#include "core/DataFields.h"
 #include "engine/Format.h"
 
 namespace {
@@ -18,8 +19,9 @@ bool IsNumberPosition(std::pair<int, int> p) { return p.first % 2 == 0 && p.seco
 PuzzleSettings ParseLayout(const nlohmann::json& entry, const std::string& file, const std::string& name) {
     PuzzleSettings layout;
     layout.ID = entry.at("ID").get<int>();
-    layout.matrixCount = entry.at("matrixCount").get<int>();
-    if (layout.matrixCount < 1) throw DataError(file, name, "matrixCount must be at least 1");
+    const DataField field{file, name};
+    layout.matrixCount = DataInt(entry, field, "matrixCount");
+    if (auto fault = FindMatrixCountFault(layout.matrixCount)) field["matrixCount"].Fail(*fault);
     const nlohmann::json& rows = entry.at("cells");
     int side = layout.Side();
     if (!rows.is_array() || rows.size() != static_cast<size_t>(side))
@@ -39,9 +41,15 @@ PuzzleSettings ParseLayout(const nlohmann::json& entry, const std::string& file,
 
 }  // namespace
 
+std::optional<std::string> FindMatrixCountFault(int matrixCount) {
+    if (matrixCount >= 1 && matrixCount <= PuzzleSettings::MaxMatrixCount) return std::nullopt;
+    return engine::Format("must be from 1 to {0} (a lattice of at most {1} x {1})", PuzzleSettings::MaxMatrixCount,
+                          2 * PuzzleSettings::MaxMatrixCount - 1);
+}
+
 std::optional<std::string> FindLayoutFault(const PuzzleSettings& layout) {
+    if (auto fault = FindMatrixCountFault(layout.matrixCount)) return "matrixCount " + *fault;
     int side = layout.Side();
-    if (layout.matrixCount < 1) return "matrixCount must be at least 1";
     if (layout.cells.size() != static_cast<size_t>(side) * side)
         return engine::Format("the mask holds {0} cells instead of {1}", layout.cells.size(), side * side);
     auto active = [&](int x, int y) { return bool(layout.cells[x * side + y]); };

@@ -11,6 +11,9 @@
 // One board layout: a square lattice of side 2 * matrixCount - 1 and its active mask, row-major,
 // entry x * side + y.
 struct PuzzleSettings {
+    // The shipped layouts are 5 x 5 to 13 x 13; room is left up to 25 x 25.
+    static constexpr int MaxMatrixCount = 13;
+
     int ID = 0;
     int matrixCount = 0;
     std::vector<bool> cells;
@@ -30,6 +33,9 @@ struct PuzzleData {
     static PuzzleData Load(const std::filesystem::path& assetsFolder);
     static PuzzleData FromJson(const nlohmann::json& root, const std::string& file);
 };
+
+// Why a matrixCount gives no lattice the game can hold, or nothing when it is from 1 to MaxMatrixCount.
+std::optional<std::string> FindMatrixCountFault(int matrixCount);
 
 // The fault of a layout the generator cannot fill, or nothing when it is sound: every run of two
 // or more active positions must be an equation (odd length of 5 or more) that starts and ends on

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include "core/Module.h"
 #include "core/PlayerData.h"
@@ -16,9 +17,14 @@ public:
     void Init() override;
     // Writes the whole record; a failed write is logged and leaves the previous file as it was.
     void SaveData();
+    // `actionAfterLoad` runs once the loaded record is held, and only when a file was merged.
     void LoadData(const std::function<void()>& actionAfterLoad = {});
     bool IsDataFound() const;
+    // Why progress is not being saved: the first failure of this run, from the check at start-up
+    // or a save; empty while every save works.
+    const std::error_code& SaveFailure() const { return saveFailure; }
 
 private:
     std::string dataPath;
+    std::error_code saveFailure;
 };

@@ -1,5 +1,7 @@
 #include "core/Init.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
 
 namespace {
@@ -44,8 +46,10 @@ void Init::UpdateLoadScale() {
     InitializationSceneController* loading = initializationSceneController.Get();
     if (!loading) return;
     ++countLoadModules;
-    int listed = static_cast<int>(modulesInstances.size());
-    // An empty list would otherwise leave the bar at 0 and the first scene never opened.
-    int percent = listed == 0 ? 100 : countLoadModules * 100 / listed;
+    // A listed module whose object is gone by its turn is skipped by the sequence, so it is not
+    // waited for; an empty list would otherwise leave the bar at 0 and the first scene never opened.
+    int live = static_cast<int>(std::count_if(modulesInstances.begin(), modulesInstances.end(),
+                                              [](const engine::Handle<TraventCore::Module>& m) { return bool(m); }));
+    int percent = live == 0 ? 100 : std::min(countLoadModules * 100 / live, 100);
     loading->UpdateProgressBar(static_cast<float>(percent));
 }

@@ -16,7 +16,8 @@ public:
     // The one sequencer of the run, made by the first start-up component.
     static inline std::optional<TraventCore::ModuleManager> moduleManagers;
 
-    // One module finished: the bar moves to finished x 100 / listed (100 for an empty list).
+    // One module finished: the bar moves to finished x 100 / listed modules whose objects still
+    // exist (100 when there are none).
     void UpdateLoadScale();
 
 protected:

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
+#include <string_view>
+#include <variant>
 
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -170,7 +172,7 @@ struct Write {
     template <class K, class V>
     static Json Value(const OrderedDictionary<K, V>& entries) {
         Json j = Json::object();
-        for (const auto& [key, value] : entries) j[KeyName(key)] = Value(value);
+        for (const auto& [key, value] : entries) engine::JsonAppendMember(j, KeyName(key), Value(value));
         return j;
     }
     template <IsRecord R>
@@ -185,10 +187,20 @@ struct Write {
     static const std::string& KeyName(const std::string& key) { return key; }
 };
 
-// Each reader returns whether the JSON value fits the type; when it does not, `out` is unchanged.
-// Dictionaries are read over the entries they already hold, so an unreadable entry keeps its default.
-struct Read {
-    static bool Value(const Json& j, int& out) {
+// Reads a record over the defaults it already holds. Each Value returns whether the JSON value fits
+// the type; when it does not, `out` is unchanged. Dictionaries are read over the entries they already
+// hold, so an unreadable entry keeps its default. Every value left behind is reported by its path
+// ("currency.Coins", "allTrophies[2]") once the whole record is read.
+class Read {
+public:
+    ~Read() {
+        for (const std::string& line : dropped) engine::Debug::LogWarning("[Data Storage] " + line);
+        // A hostile file could otherwise fill the log with millions of lines.
+        if (droppedCount > MaxReported)
+            engine::Debug::LogWarning(engine::Format("[Data Storage] {0} more saved values cannot be read", droppedCount - MaxReported));
+    }
+
+    bool Value(const Json& j, int& out) {
         double value;
         if (j.is_number_unsigned()) value = static_cast<double>(j.get<uint64_t>());
         else if (j.is_number_integer()) value = static_cast<double>(j.get<int64_t>());
@@ -198,23 +210,23 @@ struct Read {
         out = static_cast<int>(value);
         return true;
     }
-    static bool Value(const Json& j, bool& out) {
+    bool Value(const Json& j, bool& out) {
         if (!j.is_boolean()) return false;
         out = j.get<bool>();
         return true;
     }
-    static bool Value(const Json& j, float& out) {
+    bool Value(const Json& j, float& out) {
         if (!j.is_number() || std::fabs(j.get<double>()) > FLT_MAX) return false;
         out = static_cast<float>(j.get<double>());
         return true;
     }
-    static bool Value(const Json& j, std::string& out) {
+    bool Value(const Json& j, std::string& out) {
         if (!j.is_string()) return false;
         out = j.get<std::string>();
         return true;
     }
     template <GameEnum E>
-    static bool Value(const Json& j, E& out) {
+    bool Value(const Json& j, E& out) {
         std::optional<E> value;
         int number;
         if (j.is_string()) value = EnumFromName<E>(j.get_ref<const std::string&>());
@@ -223,22 +235,28 @@ struct Read {
         out = *value;
         return true;
     }
-    static bool Value(const Json& j, SerializableDateTime& out) {
+    bool Value(const Json& j, SerializableDateTime& out) {
         if (!j.is_object()) return false;
         const auto text = j.find("dateTime");
-        if (text != j.end() && text->is_string()) {
-            if (auto parsed = engine::DateTime::ParseIso(text->get_ref<const std::string&>())) out.dateTime = *parsed;
+        if (text == j.end()) return true;
+        std::optional<engine::DateTime> parsed;
+        if (text->is_string()) parsed = engine::DateTime::ParseIso(text->get_ref<const std::string&>());
+        if (parsed) out.dateTime = *parsed;
+        else {
+            path.push_back("dateTime");
+            Drop("Kept the default of", &*text);
+            path.pop_back();
         }
         return true;
     }
-    static bool Value(const Json& j, Stage<PlayerData::CurrentGame>& s) {
+    bool Value(const Json& j, Stage<PlayerData::CurrentGame>& s) {
         int value;
         if (!Value(j, value)) return false;
         s.game.stage(value);
         return true;
     }
     template <class T>
-    static bool Value(const Json& j, std::optional<T>& out) {
+    bool Value(const Json& j, std::optional<T>& out) {
         if (j.is_null()) {
             out.reset();
             return true;
@@ -249,7 +267,7 @@ struct Read {
         return true;
     }
     template <class T>
-    static bool Value(const Json& j, std::shared_ptr<T>& out) {
+    bool Value(const Json& j, std::shared_ptr<T>& out) {
         if (j.is_null()) {
             out.reset();
             return true;
@@ -260,43 +278,88 @@ struct Read {
         return true;
     }
     template <class T>
-    static bool Value(const Json& j, std::vector<T>& out) {
+    bool Value(const Json& j, std::vector<T>& out) {
         if (!j.is_array()) return false;
         std::vector<T> items;
-        for (const Json& item : j) {
+        for (size_t i = 0; i < j.size(); ++i) {
             T value = NewItem<T>();
-            if (Value(item, value)) items.push_back(std::move(value));
+            path.push_back(i);
+            if (Value(j[i], value)) items.push_back(std::move(value));
+            else Drop("Left out", &j[i]);
+            path.pop_back();
         }
         out = std::move(items);
         return true;
     }
     template <class K, class V>
-    static bool Value(const Json& j, OrderedDictionary<K, V>& out) {
+    bool Value(const Json& j, OrderedDictionary<K, V>& out) {
         if (!j.is_object()) return false;
         for (const auto& [name, item] : j.items()) {
             const std::optional<K> key = Key<K>(name);
-            if (!key) continue;
+            if (!key) {
+                path.push_back(name);
+                Drop("Left out", nullptr);
+                path.pop_back();
+                continue;
+            }
             const V* existing = out.Find(*key);
             V value = existing ? *existing : NewItem<V>();
+            path.push_back(name);
             if (Value(item, value)) out[*key] = std::move(value);
+            else Drop(existing ? "Kept the default of" : "Left out", &item);
+            path.pop_back();
         }
         return true;
     }
     template <IsRecord R>
-    static bool Value(const Json& j, R& r) {
+    bool Value(const Json& j, R& r) {
         if (!j.is_object()) return false;
         Record<R>::Fields(r, [&](const char* name, auto& field) {
             const auto member = j.find(name);
-            if (member != j.end()) Value(*member, field);
+            if (member == j.end()) return;
+            path.push_back(name);
+            if (!Value(*member, field)) Drop("Kept the default of", &*member);
+            path.pop_back();
         });
         return true;
     }
+
+private:
+    static constexpr size_t MaxReported = 50;
+    // A member name (of the record's fields or the file's keys, which outlive the read) or an item index.
+    using Step = std::variant<std::string_view, size_t>;
 
     template <class K>
     static std::optional<K> Key(const std::string& name) {
         if constexpr (std::is_same_v<K, std::string>) return name;
         else return EnumFromName<K>(name);
     }
+
+    // `kept` says what became of it. A value is shown cut short; without one, the name is unknown.
+    void Drop(const char* kept, const Json* value) {
+        // Only the reported ones are worded: a hostile file may hold millions.
+        if (++droppedCount > MaxReported) return;
+        std::string why = "no such entry";
+        if (value) {
+            std::string text = engine::JsonDump(*value);
+            if (text.size() > 40) text.resize(40), text += "...";
+            why = "the saved value " + text + " cannot be read";
+        }
+        std::string where;
+        for (const Step& step : path) {
+            if (const std::string_view* name = std::get_if<std::string_view>(&step)) {
+                if (!where.empty()) where += '.';
+                where += *name;
+            } else {
+                where.append("[").append(std::to_string(std::get<size_t>(step))).append("]");
+            }
+        }
+        dropped.push_back(engine::Format("{0} {1}: {2}", kept, where, why));
+    }
+
+    std::vector<Step> path;
+    std::vector<std::string> dropped;
+    size_t droppedCount = 0;
 };
 
 }  // namespace
@@ -307,6 +370,6 @@ std::string PlayerData::ToJsonText() const { return engine::JsonDump(ToJson()); 
 
 PlayerData PlayerData::FromJson(const Json& json) {
     PlayerData record;
-    Read::Value(json, record);
+    Read().Value(json, record);
     return record;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -65,41 +66,44 @@ void UtilityTool::TryRunActionSequence(std::vector<Action> actions) {
         return;
     }
     UtilityTool& tool = Instance();
-    tool.isActionEnded.assign(actions.size(), false);
-    tool.StartCoroutine(tool.Sequence(std::move(actions)));
+    auto sequence = std::make_shared<ActionSequence>();
+    sequence->isActionEnded.assign(actions.size(), false);
+    tool.sequences.push_back(sequence);
+    tool.StartCoroutine(tool.Sequence(std::move(sequence), std::move(actions)));
 }
 
-engine::Task UtilityTool::Sequence(std::vector<Action> actions) {
-    sequenceRunning = true;
-    currentAction = 0;
+engine::Task UtilityTool::Sequence(std::shared_ptr<ActionSequence> sequence, std::vector<Action> actions) {
     bool running = true;
     actions[0]();
-    while (!Check()) {
+    while (!sequence->AllEnded()) {
         co_await engine::WaitForSeconds{0.5};
-        if (isActionEnded[currentAction]) {
-            ++currentAction;
+        if (sequence->isActionEnded[sequence->currentAction]) {
+            ++sequence->currentAction;
             running = false;
         } else if (running) {
             co_await engine::WaitForNextFrame{};
         } else {
-            actions[currentAction]();
+            actions[sequence->currentAction]();
             running = true;
         }
     }
-    sequenceRunning = false;
+    std::erase(sequences, sequence);
     if (Action succeeded = std::exchange(OnSequenceRunningSucceeded, nullptr)) succeeded();
 }
 
+bool UtilityTool::ActionSequence::AllEnded() const {
+    return std::all_of(isActionEnded.begin(), isActionEnded.end(), [](bool ended) { return ended; });
+}
+
 void UtilityTool::MarkCurrentActionEnded() {
-    if (!Exists()) return;
-    UtilityTool& tool = Instance();
-    if (tool.sequenceRunning && tool.currentAction >= 0 && tool.currentAction < static_cast<int>(tool.isActionEnded.size()))
-        tool.isActionEnded[tool.currentAction] = true;
+    if (!Exists() || Instance().sequences.empty()) return;
+    ActionSequence& newest = *Instance().sequences.back();
+    if (newest.currentAction < static_cast<int>(newest.isActionEnded.size())) newest.isActionEnded[newest.currentAction] = true;
 }
 
 bool UtilityTool::Check() {
-    const std::vector<bool>& flags = Instance().isActionEnded;
-    return std::all_of(flags.begin(), flags.end(), [](bool ended) { return ended; });
+    const auto& running = Instance().sequences;
+    return running.empty() || running.back()->AllEnded();
 }
 
 double UtilityTool::GetSecSince(engine::DateTime dateTime) {

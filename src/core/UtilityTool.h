@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +30,10 @@ public:
     static void RunAfterConditionExecuted(std::function<bool()> predicate, Action action);
     // One action a frame, the first on the next frame.
     static void RunQueue(std::vector<Action> actions);
-    // Steps that report their end through OnActionEnded, checked every 0.5 s of game time.
+    // Steps that report their end through OnActionEnded, checked every 0.5 s of game time. A
+    // sequence started while another runs has its own steps; ends are reported to the newest one.
     static void TryRunActionSequence(std::vector<Action> actions);
+    // Whether every step of the newest running sequence has ended (true when none runs).
     static bool Check();
 
     static double GetSecSince(engine::DateTime dateTime);
@@ -40,18 +43,23 @@ public:
     static bool CheckProbablyUseToHundredPercent(float percentUse);
     static std::string GetId(const engine::GameObject& gameObject);
 
-    std::vector<bool> isActionEnded;
     static Action OnActionEnded;
     static inline Action OnSequenceRunningSucceeded;
 
 private:
+    struct ActionSequence {
+        std::vector<bool> isActionEnded;  // one flag per step
+        int currentAction = 0;
+        bool AllEnded() const;
+    };
+
     static void MarkCurrentActionEnded();
     engine::Task Delay(double seconds, Action action);
-    engine::Task Sequence(std::vector<Action> actions);
+    engine::Task Sequence(std::shared_ptr<ActionSequence> sequence, std::vector<Action> actions);
 
     // Stack traces of the one-argument requests, by the request's task.
     std::unordered_map<const void*, std::string> hardStackTrace;
-    int currentAction = 0;
-    bool sequenceRunning = false;
+    // The running sequences, oldest first.
+    std::vector<std::shared_ptr<ActionSequence>> sequences;
     std::vector<Animator> animators;
 };

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 
 #include "engine/DateTime.h"
 
@@ -15,8 +15,9 @@ namespace engine {
 
 namespace {
 
-std::string Describe(const std::string& what, const std::string& path) {
-    return what + " " + path + ": " + std::error_code(errno, std::generic_category()).message();
+FileError Failure(const std::string& what, const std::string& path, int number = errno) {
+    std::error_code code(number, std::generic_category());
+    return {what + " " + path + ": " + code.message(), code};
 }
 
 int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
@@ -38,6 +39,24 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
+// Reads to the end, but never more than one byte past `maxBytes`.
+bool ReadBounded(int fd, const std::string& path, size_t maxBytes, std::string& text, FileError& error) {
+    text.clear();
+    char buffer[1 << 16];
+    while (text.size() <= maxBytes) {
+        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, maxBytes + 1 - text.size()));
+        if (got == 0) return true;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = Failure("cannot read", path);
+            return false;
+        }
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    error = Failure("cannot read more than " + std::to_string(maxBytes) + " bytes of", path, EFBIG);
+    return false;
+}
+
 // Makes a rename in the folder durable; folders that cannot be synced are left as they are.
 void SyncFolderOf(const std::string& path) {
     const std::string parent = std::filesystem::path(path).parent_path().string();
@@ -55,6 +74,22 @@ std::string UtcStamp() {
     return buffer;
 }
 
+std::string TemporaryPrefixOf(const std::string& target) { return target + ".tmp-"; }
+
+// A new temporary file beside `target`, open for writing, or -1 with the error.
+int CreateTemporary(const std::string& target, std::string& temporary, FileError& error) {
+    const std::string first = TemporaryPrefixOf(target) + std::to_string(::getpid());
+    temporary = first;
+    int fd = OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    // Whatever holds the name (a folder, a file of a process that had this id) is not ours to remove.
+    for (int n = 2; fd < 0 && errno == EEXIST && n <= 100; ++n) {
+        temporary = first + "-" + std::to_string(n);
+        fd = OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    }
+    if (fd < 0) error = Failure("cannot create", temporary);
+    return fd;
+}
+
 }  // namespace
 
 bool FileStorage::Exists(const std::string& path) {
@@ -62,77 +97,104 @@ bool FileStorage::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-bool FileStorage::ReadAllText(const std::string& path, std::string& text, std::string& error) {
-    const int fd = OpenRetrying(path.c_str(), O_RDONLY);
+bool FileStorage::ReadAllText(const std::string& path, size_t maxBytes, std::string& text, FileError& error) {
+    // Opening a FIFO would otherwise wait for a writer.
+    const int fd = OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
-        error = Describe("cannot open", path);
+        error = Failure("cannot open", path);
         return false;
     }
-    text.clear();
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            error = Describe("cannot read", path);
-            ::close(fd);
-            return false;
-        }
-        text.append(buffer, static_cast<size_t>(got));
-    }
+    struct stat info {};
+    bool ok = false;
+    if (::fstat(fd, &info) != 0)
+        error = Failure("cannot examine", path);
+    else if (!S_ISREG(info.st_mode))
+        error = {path + " is not a regular file", std::make_error_code(std::errc::invalid_argument)};
+    else
+        ok = ReadBounded(fd, path, maxBytes, text, error);
     ::close(fd);
+    return ok;
+}
+
+std::string FileStorage::ResolveLinks(const std::string& path) {
+    std::filesystem::path target = path;
+    std::error_code failure;
+    // As many links as the system itself follows in one path.
+    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(target, failure); ++hop) {
+        const std::filesystem::path next = std::filesystem::read_symlink(target, failure);
+        if (failure) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target.string();
+}
+
+std::string FileStorage::TemporaryPathFor(const std::string& path) {
+    return TemporaryPrefixOf(ResolveLinks(path)) + std::to_string(::getpid());
+}
+
+bool FileStorage::CanWriteBeside(const std::string& path, FileError& error) {
+    std::string temporary;
+    const int fd = CreateTemporary(ResolveLinks(path), temporary, error);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(temporary.c_str());
     return true;
 }
 
-std::string FileStorage::TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
-
-bool FileStorage::WriteAllTextSafely(const std::string& path, std::string_view text, std::string& error) {
-    const std::string temporary = TemporaryPathFor(path);
-    const int fd = OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        error = Describe("cannot create", temporary);
-        return false;
-    }
+bool FileStorage::WriteAllTextSafely(const std::string& path, std::string_view text, FileError& error) {
+    const std::string target = ResolveLinks(path);
+    std::string temporary;
+    const int fd = CreateTemporary(target, temporary, error);
+    if (fd < 0) return false;
     bool ok = WriteAll(fd, text);
-    if (!ok) error = Describe("cannot write", temporary);
+    if (!ok) error = Failure("cannot write", temporary);
     if (ok && ::fsync(fd) != 0) {
         ok = false;
-        error = Describe("cannot flush", temporary);
+        error = Failure("cannot flush", temporary);
     }
     if (::close(fd) != 0 && ok) {
         ok = false;
-        error = Describe("cannot close", temporary);
+        error = Failure("cannot close", temporary);
     }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
         ok = false;
-        error = Describe("cannot rename " + temporary + " over", path);
+        error = Failure("cannot rename " + temporary + " over", target);
     }
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
     }
-    SyncFolderOf(path);
+    SyncFolderOf(target);
     return true;
 }
 
-bool FileStorage::RemoveLeftoverTemporary(const std::string& path, std::string& error) {
-    const std::string temporary = TemporaryPathFor(path);
-    if (!Exists(temporary)) return false;
+std::vector<std::string> FileStorage::RemoveLeftoverTemporaries(const std::string& path, FileError& error) {
+    const std::filesystem::path target = ResolveLinks(path);
+    const std::string prefix = TemporaryPrefixOf(target.filename().string());
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::vector<std::filesystem::path> leftovers;
     std::error_code failure;
-    if (!std::filesystem::remove(temporary, failure)) {
-        error = "cannot remove " + temporary + ": " + failure.message();
-        return false;
+    for (std::filesystem::directory_iterator it(folder, failure), end; !failure && it != end; it.increment(failure)) {
+        // Only files: a write never leaves anything else behind.
+        if (it->path().filename().string().starts_with(prefix) && it->symlink_status(failure).type() == std::filesystem::file_type::regular)
+            leftovers.push_back(it->path());
     }
-    return true;
+    std::vector<std::string> removed;
+    for (const std::filesystem::path& leftover : leftovers) {
+        if (std::filesystem::remove(leftover, failure))
+            removed.push_back(leftover.string());
+        else
+            error = {"cannot remove " + leftover.string() + ": " + failure.message(), failure};
+    }
+    return removed;
 }
 
-bool FileStorage::MoveAsideAsCorrupt(const std::string& path, std::string& movedTo, std::string& error) {
+bool FileStorage::MoveAsideAsCorrupt(const std::string& path, std::string& movedTo, FileError& error) {
     const std::string base = path + ".corrupt-" + UtcStamp();
     movedTo = base;
     for (int n = 2; Exists(movedTo); ++n) movedTo = base + "-" + std::to_string(n);
     if (::rename(path.c_str(), movedTo.c_str()) != 0) {
-        error = Describe("cannot rename " + path + " to", movedTo);
+        error = Failure("cannot rename " + path + " to", movedTo);
         return false;
     }
     SyncFolderOf(movedTo);

@@ -3,8 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/PositionIndex.h"
 
 namespace engine {
 
@@ -124,18 +129,169 @@ void AppendValue(std::string& out, const Json& value) {
     }
 }
 
-void UnionArray(Json& target, const Json& source) {
-    for (const Json& item : source) {
-        bool present = false;
-        for (const Json& existing : target) {
-            if (JsonDeepEqual(existing, item)) {
-                present = true;
-                break;
-            }
+// An object's members by position (the object's own operator[] takes names).
+using Members = Json::object_t::Container;
+
+// The member of that name among the first `count` members, or null: a scan while they are few,
+// else the index, brought up to date with them first. So an object of tens of thousands of members
+// costs no more per member than a small one.
+Json* FindMember(Members& members, size_t count, PositionIndex& index, const std::string& name) {
+    constexpr size_t ScanLimit = 16;
+    const std::hash<std::string> hash;
+    if (count <= ScanLimit) {
+        for (size_t i = 0; i < count; ++i)
+            if (members[i].first == name) return &members[i].second;
+        return nullptr;
+    }
+    while (index.Count() < count) index.Add(hash(members[index.Count()].first), index.Count());
+    const size_t at = index.Find(hash(name), [&](size_t position) { return members[position].first == name; });
+    return at == PositionIndex::None ? nullptr : &members[at].second;
+}
+
+// A number by its value: a whole number that fits 64 bits as that integer, any other as its double,
+// so 3 and 3.0 are one value and -1 is never 2^64 - 1.
+struct NumberValue {
+    enum class Kind { Negative, NonNegative, Real } kind;
+    uint64_t bits;
+    bool operator==(const NumberValue&) const = default;
+};
+
+NumberValue ValueOf(const Json& number) {
+    using Kind = NumberValue::Kind;
+    if (number.is_number_unsigned()) return {Kind::NonNegative, number.get<uint64_t>()};
+    if (number.is_number_integer()) {
+        const int64_t i = number.get<int64_t>();
+        return i < 0 ? NumberValue{Kind::Negative, static_cast<uint64_t>(i)} : NumberValue{Kind::NonNegative, static_cast<uint64_t>(i)};
+    }
+    const double d = number.get<double>();
+    if (d == std::trunc(d) && d >= -0x1p63 && d < 0x1p64)
+        return d < 0 ? NumberValue{Kind::Negative, static_cast<uint64_t>(static_cast<int64_t>(d))}
+                     : NumberValue{Kind::NonNegative, static_cast<uint64_t>(d)};
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return {Kind::Real, bits};
+}
+
+size_t Mix(size_t seed, size_t value) { return PositionIndex::Spread(seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2))); }
+
+// Equal for deep-equal values: members are summed, so their order does not count.
+size_t HashOf(const Json& value) {
+    const size_t type = static_cast<size_t>(value.is_number() ? Json::value_t::number_float : value.type());
+    switch (value.type()) {
+        case Json::value_t::boolean: return Mix(type, value.get<bool>());
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float: {
+            const NumberValue number = ValueOf(value);
+            return Mix(Mix(type, static_cast<size_t>(number.kind)), number.bits);
         }
-        if (!present) target.push_back(item);
+        case Json::value_t::string: return Mix(type, std::hash<std::string>{}(value.get_ref<const std::string&>()));
+        case Json::value_t::array: {
+            size_t hash = type;
+            for (const Json& item : value) hash = Mix(hash, HashOf(item));
+            return hash;
+        }
+        case Json::value_t::object: {
+            size_t sum = 0;
+            for (const auto& [key, member] : value.get_ref<const Json::object_t&>())
+                sum += Mix(std::hash<std::string>{}(key), HashOf(member));
+            return Mix(type, sum);
+        }
+        default: return type;
     }
 }
+
+bool ObjectsDeepEqual(const Members& x, const Members& y) {
+    // Both usually list their members in one order; the rest is matched by name.
+    size_t same = 0;
+    for (; same < x.size() && x[same].first == y[same].first; ++same)
+        if (!JsonDeepEqual(x[same].second, y[same].second)) return false;
+    if (same == x.size()) return true;
+    std::unordered_map<std::string_view, const Json*> rest;
+    for (size_t i = same; i < y.size(); ++i) rest.emplace(y[i].first, &y[i].second);
+    for (size_t i = same; i < x.size(); ++i) {
+        const auto other = rest.find(x[i].first);
+        if (other == rest.end() || !JsonDeepEqual(x[i].second, *other->second)) return false;
+    }
+    return true;
+}
+
+void UnionArray(Json& target, Json&& source) {
+    Json::array_t& items = target.get_ref<Json::array_t&>();
+    PositionIndex index;
+    index.Reserve(items.size() + source.size());
+    for (size_t i = 0; i < items.size(); ++i) index.Add(HashOf(items[i]), i);
+    for (Json& item : source) {
+        const size_t hash = HashOf(item);
+        if (index.Find(hash, [&](size_t position) { return JsonDeepEqual(items[position], item); }) != PositionIndex::None)
+            continue;
+        index.Add(hash, items.size());
+        items.push_back(std::move(item));
+    }
+}
+
+// Builds the tree as the parser reads it, refusing deep nesting before it is built. A name repeated
+// in one object keeps its first place and takes the last value.
+class TreeBuilder {
+public:
+    Json root;
+    std::string error;
+
+    bool null() { return Place(nullptr); }
+    bool boolean(bool value) { return Place(value); }
+    bool number_integer(Json::number_integer_t value) { return Place(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Place(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Place(value); }
+    bool string(Json::string_t& value) { return Place(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Place(Json::binary(std::move(value))); }
+    bool start_object(size_t) { return Open(Json::object()); }
+    bool start_array(size_t) { return Open(Json::array()); }
+    bool key(Json::string_t& name) {
+        pendingName = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool parse_error(size_t, const std::string&, const Json::exception& e) {
+        error = e.what();
+        return false;
+    }
+
+private:
+    struct Container {
+        Json* value;
+        PositionIndex index;  // of an object's members
+    };
+
+    Json& Put(Json value) {
+        if (open.empty()) return root = std::move(value);
+        Container& parent = open.back();
+        if (parent.value->is_array()) return parent.value->get_ref<Json::array_t&>().emplace_back(std::move(value));
+        Members& members = parent.value->get_ref<Json::object_t&>();
+        if (Json* repeated = FindMember(members, members.size(), parent.index, pendingName)) return *repeated = std::move(value);
+        return members.emplace_back(std::move(pendingName), std::move(value)).second;
+    }
+    bool Place(Json value) {
+        Put(std::move(value));
+        return true;
+    }
+    bool Open(Json container) {
+        if (open.size() >= static_cast<size_t>(JsonMaxDepth)) {
+            error = "nested deeper than " + std::to_string(JsonMaxDepth) + " levels";
+            return false;
+        }
+        // A container's place stays put while it is open: its parent grows only after it closes.
+        open.push_back({&Put(std::move(container)), {}});
+        return true;
+    }
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    std::vector<Container> open;
+    std::string pendingName;
+};
 
 }  // namespace
 
@@ -146,61 +302,55 @@ std::string JsonDump(const Json& value) {
 }
 
 std::optional<Json> JsonParse(std::string_view text, std::string& error) {
-    bool tooDeep = false;
-    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > JsonMaxDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    try {
-        Json value = Json::parse(text.begin(), text.end(), limitDepth);
-        if (!tooDeep) return value;
-        error = "nested deeper than " + std::to_string(JsonMaxDepth) + " levels";
-    } catch (const Json::exception& e) {
-        error = e.what();
-    }
+    TreeBuilder builder;
+    if (Json::sax_parse(text.begin(), text.end(), &builder)) return std::move(builder.root);
+    error = builder.error;
     return std::nullopt;
 }
 
 bool JsonDeepEqual(const Json& a, const Json& b) {
-    std::vector<std::pair<const Json*, const Json*>> pending{{&a, &b}};
-    while (!pending.empty()) {
-        const auto [x, y] = pending.back();
-        pending.pop_back();
-        if (x->is_number() && y->is_number()) {
-            if (*x != *y) return false;
-        } else if (x->type() != y->type() || x->size() != y->size()) {
-            return false;
-        } else if (x->is_object()) {
-            for (const auto& [key, member] : x->items()) {
-                const auto other = y->find(key);
-                if (other == y->end()) return false;
-                pending.emplace_back(&member, &*other);
-            }
-        } else if (x->is_array()) {
-            for (size_t i = 0; i < x->size(); ++i) pending.emplace_back(&(*x)[i], &(*y)[i]);
-        } else if (*x != *y) {
-            return false;
-        }
+    if (a.is_number() && b.is_number()) return ValueOf(a) == ValueOf(b);
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_object()) return ObjectsDeepEqual(a.get_ref<const Json::object_t&>(), b.get_ref<const Json::object_t&>());
+    if (a.is_array()) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!JsonDeepEqual(a[i], b[i])) return false;
+        return true;
     }
-    return true;
+    return a == b;
 }
 
-void JsonMerge(Json& target, const Json& source) {
+void JsonMerge(Json& target, Json&& source) {
     if (!target.is_object() || !source.is_object()) return;
-    for (const auto& [key, value] : source.items()) {
-        const auto existing = target.find(key);
-        if (existing == target.end()) {
-            target[key] = value;
+    // Every member of the source would be added in its order: the result is the source.
+    if (target.empty()) {
+        target = std::move(source);
+        return;
+    }
+    Members& members = target.get_ref<Json::object_t&>();
+    Members& added = source.get_ref<Json::object_t&>();
+    // The source's names differ from each other, so only the target's own members can match one.
+    const size_t own = members.size();
+    members.reserve(own + added.size());
+    PositionIndex index;
+    for (auto& [key, value] : added) {
+        Json* existing = FindMember(members, own, index, key);
+        if (!existing) {
+            members.emplace_back(key, std::move(value));
         } else if (value.is_null()) {
             continue;
         } else if (existing->is_object() && value.is_object()) {
-            JsonMerge(*existing, value);
+            JsonMerge(*existing, std::move(value));
         } else if (existing->is_array() && value.is_array()) {
-            UnionArray(*existing, value);
+            UnionArray(*existing, std::move(value));
         } else {
-            *existing = value;
+            *existing = std::move(value);
         }
     }
+}
+
+void JsonAppendMember(Json& object, std::string name, Json value) {
+    static_cast<Members&>(object.get_ref<Json::object_t&>()).emplace_back(std::move(name), std::move(value));
 }
 
 double JsonFloat(float value) {

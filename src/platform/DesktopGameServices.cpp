@@ -19,6 +19,8 @@ namespace platform {
 namespace {
 
 constexpr double kToastSeconds = 2;
+// Far beyond what a run posts; a larger file is no file of ours.
+constexpr size_t kMaxFileBytes = 8 * 1024 * 1024;
 // As many as the screen holds, the best first.
 constexpr size_t kScoresShown = 14;
 
@@ -89,16 +91,17 @@ GameServicesUser DesktopGameServices::LocalUser() const {
 std::optional<nlohmann::ordered_json> DesktopGameServices::Read() const {
     std::string path = config.file.string();
     if (!engine::FileStorage::Exists(path)) return nlohmann::ordered_json::object();
-    std::string text, error;
-    if (!engine::FileStorage::ReadAllText(path, text, error)) {
-        engine::Debug::LogError("[Game services] " + error);
+    std::string text;
+    engine::FileError error;
+    if (!engine::FileStorage::ReadAllText(path, kMaxFileBytes, text, error)) {
+        engine::Debug::LogError("[Game services] " + error.message);
         return std::nullopt;
     }
     nlohmann::ordered_json data = nlohmann::ordered_json::parse(text, nullptr, false);
     if (data.is_object()) return data;
     std::string movedTo;
     if (!engine::FileStorage::MoveAsideAsCorrupt(path, movedTo, error)) {
-        engine::Debug::LogError("[Game services] " + path + " cannot be read and cannot be moved aside: " + error);
+        engine::Debug::LogError("[Game services] " + path + " cannot be read and cannot be moved aside: " + error.message);
         return std::nullopt;
     }
     engine::Debug::LogWarning("[Game services] " + path + " could not be read; it is kept as " + movedTo);
@@ -113,9 +116,9 @@ bool DesktopGameServices::Store(long long score, const std::string& leaderboardI
     long long best = board.value("best", score);
     board["best"] = std::max(best, score);
     board["scores"].push_back({{"score", score}, {"time", engine::DateTime::UtcNow().ToIsoString()}, {"userId", LocalUser().id}});
-    std::string error;
+    engine::FileError error;
     if (engine::FileStorage::WriteAllTextSafely(config.file.string(), data->dump(2), error)) return true;
-    engine::Debug::LogError("[Game services] The score for " + leaderboardId + " could not be stored: " + error);
+    engine::Debug::LogError("[Game services] The score for " + leaderboardId + " could not be stored: " + error.message);
     return false;
 }
 

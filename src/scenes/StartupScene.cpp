@@ -27,7 +27,9 @@
 #include "progression/LeaderboardController.h"
 #include "scenes/EditorData.h"
 #include "scenes/PlatformClients.h"
+#include "scenes/UiKit.h"
 #include "services/AdsController.h"
+#include "ui/SaveWarningBanner.h"
 
 namespace scenes {
 
@@ -125,6 +127,47 @@ InitializationSceneController& BuildLoadingScreen(engine::Scene& scene, const Ed
     return loading;
 }
 
+// Over every scene for the whole run, hidden until the save module finds that progress cannot be saved.
+void BuildSaveWarning(engine::Scene& scene) {
+    constexpr engine::Vector2 size{984, 320};
+    engine::GameObject& root = scene.CreateRoot("SaveWarning");
+    root.AddComponent<DontDesntroyInit>();
+    root.AddComponent<engine::Canvas>().sortingOrder = 100;
+    auto& warning = root.AddComponent<SaveWarningBanner>();
+
+    engine::GameObject& card = ui::Rect(root, "Banner", size, {0, 960 - 48 - size.y / 2});
+    ui::Panel(card, ui::Theme(ColorThemeEnum::BackgroundPanels), 24, true);
+    engine::Handle<SaveWarningBanner> banner(&warning);
+    card.AddComponent<engine::Button>().onClick.Add([banner] {
+        if (SaveWarningBanner* shown = banner.Get()) shown->Dismiss();
+    });
+    ui::Panel(ui::Rect(card, "Stripe", {12, size.y - 72}, {-size.x / 2 + 36, 0}), ui::Hex("#E5484D"), 6);
+    ui::Icon(card, "Close", "cross", 40, ui::Theme(ColorThemeEnum::FontDescription), {size.x / 2 - 60, size.y / 2 - 60});
+    // Between the stripe and the close mark.
+    const float left = -size.x / 2 + 66, right = size.x / 2 - 96;
+    const float textX = (left + right) / 2, textWidth = right - left;
+    // One line, smaller where the language needs it.
+    engine::Text& title = ui::LocalizedLabel(ui::Rect(card, "Title", {textWidth, 60}, {textX, 100}), "SaveWarningTitle", 44,
+                                             ui::Theme(ColorThemeEnum::Font), true, engine::TextAnchor::MiddleLeft);
+    title.wrapping = false;
+    title.autoSize = true;
+    title.fontSizeMin = 32;
+    title.fontSizeMax = 44;
+    warning.reason = ui::LocalizedLabel(ui::Rect(card, "Reason", {textWidth, 100}, {textX, 8}), "SaveWarningOther", 34,
+                                        ui::Theme(ColorThemeEnum::Font), false, engine::TextAnchor::MiddleLeft)
+                         .gameObject()
+                         .GetComponent<engine::LocalizedText>();
+    engine::Text& folder = ui::Label(ui::Rect(card, "Folder", {textWidth, 56}, {textX, -100}), "", 28,
+                                     ui::Theme(ColorThemeEnum::FontDescription), false, engine::TextAnchor::MiddleLeft);
+    // A long path takes a second line at a smaller size.
+    folder.autoSize = true;
+    folder.fontSizeMin = 20;
+    folder.fontSizeMax = 28;
+    warning.folder = &folder;
+    warning.banner = &card;
+    card.SetActive(false);
+}
+
 }  // namespace
 
 const std::vector<std::string>& KnownModules() {
@@ -154,6 +197,7 @@ void BuildStartupScene(engine::Scene& scene) {
     auto& init = scene.CreateRoot("Init").AddComponent<Init>();
     init.modulesInstances = std::move(modules);
     init.initializationSceneController = &BuildLoadingScreen(scene, data);
+    BuildSaveWarning(scene);
 }
 
 }  // namespace scenes

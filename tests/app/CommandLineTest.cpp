@@ -18,8 +18,8 @@ TEST(CommandLine, HelpListsTheFlags) {
 }
 
 TEST(CommandLine, HeadlessRunsTheFramesAndExitsCleanly) {
-    std::string dir = testing::TempDir() + "/equagrid-cli";
-    GameRun r = RunGame("--headless --frames 120 --data-dir " + dir);
+    ScratchFolder data;  // of its own: a game locks its data folder
+    GameRun r = RunGame("--headless --frames 120 --data-dir " + data.path.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
@@ -71,7 +71,8 @@ TEST(CommandLine, AutomationAnswersEachCommandOnItsOwnLine) {
     std::fprintf(f, "frames 3\ntree\ntap Startup/Nowhere\nscreenshot %s\nquit\nframes 9\n", shot.c_str());
     std::fclose(f);
     // Only the answers are on stdout; the log goes to stderr.
-    std::string command = std::string(EQUAGRID_BINARY) + " --automation --data-dir " + testing::TempDir() + "/equagrid-cli < " + script + " 2>/dev/null";
+    ScratchFolder data;
+    std::string command = std::string(EQUAGRID_BINARY) + " --automation --data-dir " + data.path.string() + " < " + script + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;

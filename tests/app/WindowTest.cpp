@@ -138,7 +138,8 @@ TEST_F(WindowTest, TheGameAndTheDemoDrawInARealWindowUnderXvfb) {
 
     std::string shot = testing::TempDir() + "/equagrid-window.png";
     std::remove(shot.c_str());
-    GameRun r = RunGame("--window --frames 30 --screenshot " + shot + " --data-dir " + testing::TempDir() + "/equagrid-cli");
+    ScratchFolder data;
+    GameRun r = RunGame("--window --frames 30 --screenshot " + shot + " --data-dir " + data.path.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("[Error]"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("[Exception]"), std::string::npos) << r.output;

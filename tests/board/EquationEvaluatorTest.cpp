@@ -38,9 +38,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"12*=36", Error}, Case{"", Error}, Case{"=", Error}, Case{"12+3", Error}, Case{"1=1=1", Error},
                     Case{"-1+2=1", Error}, Case{"1+x=2", Error}, Case{"1 + 1=2", Error}, Case{"1:1=1", Error},
                     Case{"5/0=", Error}, Case{"99999999999999999999=1", Error},
+                    // every reduced value fits in 64 bits, though the cross products of a sum do not
+                    Case{"4294967296-3292010/4294967296=9223372036853129803/2147483648", Holds},
+                    Case{"4294967296-3292010/4294967296=9223372036853129804/2147483648", Fails},
+                    Case{"4611686018427387904-1/2=9223372036854775807/2", Holds},
+                    Case{"1/3-1/3=0", Holds}, Case{"0-9223372036854775807-1+1=0-9223372036854775807", Holds},
                     // overflow is an error, never a wrong answer
                     Case{"3037000500*3037000500=1", Error}, Case{"9223372036854775807+1=0", Error},
-                    Case{"1/3037000500/3037000500=0", Error}));
+                    Case{"1/3037000500/3037000500=0", Error}, Case{"4611686018427387904/3+4611686018427387904/3=1", Error},
+                    Case{"9223372036854775807-1/2=1", Error}, Case{"0-9223372036854775807-2=0", Error}));
 
 TEST(EquationEvaluator, AnErrorIsLoggedAtErrorLevelAndCountsAsFalse) {
     LogCapture log;

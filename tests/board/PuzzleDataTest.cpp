@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{3, {"#####", "#...#", "#...#", "#####"}, "cells must hold 5 rows"},
         BadLayout{3, {"#####", "#...#", "#...#", "#..#", "#####"}, "row 3 has 4 cells instead of 5"},
         BadLayout{3, {"#####", "#...#", "#.x.#", "#...#", "#####"}, "row 2 holds \"x\""},
-        BadLayout{0, {}, "matrixCount must be at least 1"},
+        BadLayout{0, {}, "layout 1.matrixCount: must be from 1 to 13"},
         // a run of three, four or two active cells is no equation
         BadLayout{3, {"###..", ".....", ".....", ".....", "....."}, "run of 3 active cells in row 0 from column 0 is no equation"},
         BadLayout{3, {"#####", "#...#", "#...#", "#...#", "####."}, "run of 4 active cells in row 4 from column 0 does not start"},
@@ -78,6 +78,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{3, {"#####", "#...#", "#.#.#", "#...#", "#####"}, "the active cell at row 2, column 2 lies in no equation"},
         BadLayout{3, {"#####", ".....", ".....", ".....", "....#"}, "the active cell at row 4, column 4 lies in no equation"},
         BadLayout{3, {".....", ".....", "..#..", ".....", "....."}, "the layout has no equation"}));
+
+// Sizes the generator cannot hold (a side past int, a fraction taken as a whole number) are refused
+// before anything is computed from them.
+TEST(PuzzleData, AMatrixCountThatIsNoWholeNumberInRangeIsRejected) {
+    const std::pair<nlohmann::json, const char*> cases[] = {
+        {3.5, "must be a 32-bit whole number"},      {1e10, "must be a 32-bit whole number"},
+        {3.0, "must be a 32-bit whole number"},      {"3", "must be a 32-bit whole number"},
+        {1073741824, "must be from 1 to 13"},        {2147483647, "must be from 1 to 13"},
+        {14, "must be from 1 to 13"},                {-1, "must be from 1 to 13"},
+    };
+    for (const auto& [count, fault] : cases) {
+        nlohmann::json root = Layouts({{3, kFrame}, {3, kFrame}});
+        root["puzzles"][1]["matrixCount"] = count;
+        std::string message = DataErrorOf([&] { PuzzleData::FromJson(root, "p.json"); });
+        EXPECT_EQ(message.rfind(std::string("p.json: layout 1.matrixCount: ") + fault, 0), 0u) << count << ": " << message;
+    }
+    std::vector<std::string> largest(25, std::string(25, '#'));
+    for (size_t x = 1; x < 25; x += 2)
+        for (size_t y = 1; y < 25; y += 2) largest[x][y] = '.';
+    EXPECT_EQ(PuzzleData::FromJson(Layouts({{13, largest}}), "p.json").puzzles[0].cells.size(), 625u);
+}
 
 TEST(PuzzleData, AnEmptyListAndAMissingMemberAreRejected) {
     EXPECT_THROW(PuzzleData::FromJson(nlohmann::json::parse(R"({"puzzles": []})"), "p.json"), DataError);

@@ -81,6 +81,36 @@ TEST_F(ClockTest, ASequenceCallsTheNextStepOnlyAfterTheLastOneEndedAndSucceedsOn
     EXPECT_EQ(calls.size(), 2u);
 }
 
+// A sequence started while another runs has steps of its own: ends are reported to the newer one
+// until it is done, then to the older one, which goes on with its own list.
+TEST_F(ClockTest, ASecondSequenceKeepsItsOwnStepsAndTheFirstGoesOnAfterIt) {
+    std::vector<std::string> calls;
+    int succeeded = 0;
+    const auto step = [&](const char* name) { return [&calls, name] { calls.push_back(name); }; };
+    UtilityTool::TryRunActionSequence({step("a1"), step("a2"), step("a3")});
+    UtilityTool::OnActionEnded();
+    driver.Seconds(1.2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2"}));
+
+    UtilityTool::OnSequenceRunningSucceeded = [&] { ++succeeded; };
+    UtilityTool::TryRunActionSequence({step("b1")});
+    EXPECT_FALSE(UtilityTool::Check());
+    UtilityTool::OnActionEnded();
+    driver.Seconds(1.2);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "b1"}));
+    EXPECT_FALSE(UtilityTool::Check());
+
+    UtilityTool::OnActionEnded();
+    driver.Seconds(1.2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "b1", "a3"}));
+    UtilityTool::OnActionEnded();
+    driver.Seconds(1.2);
+    EXPECT_TRUE(UtilityTool::Check());
+    EXPECT_EQ(calls.size(), 4u);
+    EXPECT_EQ(succeeded, 1);
+}
+
 TEST_F(ClockTest, QueuesRunOneActionAFrameAndConditionsWaitForThePredicate) {
     std::vector<int> order;
     UtilityTool::RunQueue({[&] { order.push_back(1); }, [&] { order.push_back(2); }});

@@ -134,54 +134,87 @@ TEST(PlayerData, FullRecordWritesEveryMemberInOrderAndReadsBackUnchanged) {
     EXPECT_EQ(back.achievementsProgress, record.achievementsProgress);
 }
 
-TEST(PlayerData, ReadingKeepsDefaultsForValuesTheTypeCannotHold) {
+// Each value left behind is one warning naming it by its path; "kept" keeps the default, "out"
+// leaves out a list item or a dictionary entry.
+TEST(PlayerData, ReadingKeepsDefaultsForValuesTheTypeCannotHoldAndNamesEach) {
     struct Case {
         const char* patch;
         const char* resaved;  // a part of the text the record writes after reading
+        std::vector<std::string> warned;
     };
+    const std::string kept = "Kept the default of ", out = "Left out ";
     const Case cases[] = {
-        {R"({"endlessMaxScore":"5"})", R"("endlessMaxScore":0,)"},
-        {R"({"endlessMaxScore":4294967296})", R"("endlessMaxScore":0,)"},
-        {R"({"endlessMaxScore":-2147483649})", R"("endlessMaxScore":0,)"},
-        {R"({"endlessMaxScore":18446744073709551615})", R"("endlessMaxScore":0,)"},
-        {R"({"endlessMaxScore":2147483647})", R"("endlessMaxScore":2147483647,)"},
-        {R"({"endlessMaxScore":-2147483648})", R"("endlessMaxScore":-2147483648,)"},
-        {R"({"endlessMaxScore":7.0})", R"("endlessMaxScore":7,)"},
-        {R"({"endlessMaxScore":7.5})", R"("endlessMaxScore":0,)"},
-        {R"({"endlessMaxScore":true})", R"("endlessMaxScore":0,)"},
-        {R"({"notificationPermission":2})", R"("notificationPermission":2,)"},
-        {R"({"notificationPermission":4})", R"("notificationPermission":0,)"},
-        {R"({"notificationPermission":-1})", R"("notificationPermission":0,)"},
-        {R"({"notificationPermission":"DontAsk"})", R"("notificationPermission":3,)"},
-        {R"({"notificationPermission":"Never"})", R"("notificationPermission":0,)"},
-        {R"({"isSound":0})", R"("isSound":true,)"},
-        {R"({"isSound":false})", R"("isSound":false,)"},
-        {R"({"playerName":5})", R"("playerName":null,)"},
-        {R"({"playerName":"Bob"})", R"("playerName":"Bob",)"},
-        {R"({"currency":{"Gems":3,"Coins":5}})", R"("currency":{"Coins":5,"Hints":0},)"},
-        {R"({"currency":{"Coins":"lots","Hints":2}})", R"("currency":{"Coins":0,"Hints":2},)"},
-        {R"({"currency":[1,2]})", R"("currency":{"Coins":0,"Hints":0},)"},
+        {R"({"endlessMaxScore":"5"})", R"("endlessMaxScore":0,)", {kept + "endlessMaxScore: the saved value \"5\" cannot be read"}},
+        {R"({"endlessMaxScore":4294967296})", R"("endlessMaxScore":0,)", {kept + "endlessMaxScore:"}},
+        {R"({"endlessMaxScore":-2147483649})", R"("endlessMaxScore":0,)", {kept + "endlessMaxScore:"}},
+        {R"({"endlessMaxScore":18446744073709551615})", R"("endlessMaxScore":0,)", {kept + "endlessMaxScore:"}},
+        {R"({"endlessMaxScore":2147483647})", R"("endlessMaxScore":2147483647,)", {}},
+        {R"({"endlessMaxScore":-2147483648})", R"("endlessMaxScore":-2147483648,)", {}},
+        {R"({"endlessMaxScore":7.0})", R"("endlessMaxScore":7,)", {}},
+        {R"({"endlessMaxScore":7.5})", R"("endlessMaxScore":0,)", {kept + "endlessMaxScore:"}},
+        {R"({"endlessMaxScore":true})", R"("endlessMaxScore":0,)", {kept + "endlessMaxScore:"}},
+        {R"({"notificationPermission":2})", R"("notificationPermission":2,)", {}},
+        {R"({"notificationPermission":4})", R"("notificationPermission":0,)", {kept + "notificationPermission:"}},
+        {R"({"notificationPermission":-1})", R"("notificationPermission":0,)", {kept + "notificationPermission:"}},
+        {R"({"notificationPermission":"DontAsk"})", R"("notificationPermission":3,)", {}},
+        {R"({"notificationPermission":"Never"})", R"("notificationPermission":0,)", {kept + "notificationPermission:"}},
+        {R"({"isSound":0})", R"("isSound":true,)", {kept + "isSound:"}},
+        {R"({"isSound":false})", R"("isSound":false,)", {}},
+        {R"({"playerName":5})", R"("playerName":null,)", {kept + "playerName:"}},
+        {R"({"playerName":"Bob"})", R"("playerName":"Bob",)", {}},
+        {R"({"currency":{"Gems":3,"Coins":5}})", R"("currency":{"Coins":5,"Hints":0},)",
+         {out + "currency.Gems: no such entry"}},
+        {R"({"currency":{"Coins":"lots","Hints":2}})", R"("currency":{"Coins":0,"Hints":2},)", {kept + "currency.Coins:"}},
+        {R"({"currency":{"Coins":99999999999}})", R"("currency":{"Coins":0,"Hints":0},)",
+         {kept + "currency.Coins: the saved value 99999999999 cannot be read"}},
+        {R"({"currency":[1,2]})", R"("currency":{"Coins":0,"Hints":0},)", {kept + "currency: the saved value [1,2] cannot be read"}},
         {R"({"allStatistics":{"Legendary":{"gamesWon":9},"Hard":{"gamesWon":"x","gamesStarted":3}}})",
-         R"("Hard":{"gamesStarted":3,"gamesWon":0,"isBestTimeSet":false,"bestTime":0,"totalTime":0},"Insane":)"},
+         R"("Hard":{"gamesStarted":3,"gamesWon":0,"isBestTimeSet":false,"bestTime":0,"totalTime":0},"Insane":)",
+         {kept + "allStatistics.Hard.gamesWon:", out + "allStatistics.Legendary:"}},
         {R"({"achievementsProgress":{"Bogus":{"currentValue":1},"GamesWon":3,"DaysInRow":{"currentValue":4}}})",
-         R"("achievementsProgress":{"DaysInRow":{"currentValue":4}}})"},
-        {R"({"monthDailyGames":{"completedDailys":[3,"x",5,4294967296,null]}})", R"("completedDailys":[3,5]})"},
-        {R"({"monthDailyGames":{"month":"May","year":2025}})", R"("monthDailyGames":{"year":2025,"month":0,)"},
-        {R"({"allTrophies":[{"year":2024,"month":5},null,7]})", R"("allTrophies":[{"year":2024,"month":5}],)"},
-        {R"({"currentGame":5})", R"("currentGame":null,)"},
+         R"("achievementsProgress":{"DaysInRow":{"currentValue":4}}})", {out + "achievementsProgress.Bogus:", out + "achievementsProgress.GamesWon:"}},
+        {R"({"monthDailyGames":{"completedDailys":[3,"x",5,4294967296,null]}})", R"("completedDailys":[3,5]})",
+         {out + "monthDailyGames.completedDailys[1]:", out + "monthDailyGames.completedDailys[3]:",
+          out + "monthDailyGames.completedDailys[4]:"}},
+        {R"({"monthDailyGames":{"month":"May","year":2025}})", R"("monthDailyGames":{"year":2025,"month":0,)",
+         {kept + "monthDailyGames.month:"}},
+        {R"({"allTrophies":[{"year":2024,"month":5},null,7]})", R"("allTrophies":[{"year":2024,"month":5}],)",
+         {out + "allTrophies[1]:", out + "allTrophies[2]:"}},
+        {R"({"currentGame":5})", R"("currentGame":null,)", {kept + "currentGame:"}},
         {R"({"currentGame":{"difficulty":7,"gameType":3,"placedCells":[{"orderID":1,"x":"a","y":2},{"x":1e300}]}})",
-         R"("difficulty":0,"placedCells":[{"orderID":1,"x":0.0,"y":2.0},{"orderID":0,"x":0.0,"y":0.0}],"isGameEnded":false,"gameType":3,)"},
-        {R"({"lastLoginDate":{"dateTime":"bad"}})", R"("lastLoginDate":{"dateTime":"0001-01-01T00:00:00"},)"},
-        {R"({"lastLoginDate":"2024-01-01T00:00:00"})", R"("lastLoginDate":null,)"},
+         R"("difficulty":0,"placedCells":[{"orderID":1,"x":0.0,"y":2.0},{"orderID":0,"x":0.0,"y":0.0}],"isGameEnded":false,"gameType":3,)",
+         {kept + "currentGame.difficulty:", kept + "currentGame.placedCells[0].x:", kept + "currentGame.placedCells[1].x:"}},
+        {R"({"lastLoginDate":{"dateTime":"bad"}})", R"("lastLoginDate":{"dateTime":"0001-01-01T00:00:00"},)",
+         {kept + "lastLoginDate.dateTime:"}},
+        {R"({"lastLoginDate":{}})", R"("lastLoginDate":{"dateTime":"0001-01-01T00:00:00"},)", {}},
+        {R"({"lastLoginDate":"2024-01-01T00:00:00"})", R"("lastLoginDate":null,)", {kept + "lastLoginDate:"}},
         {R"({"achievements":{"first":{"dateTime":"2024-01-01T00:00:00"},"second":3,"third":null}})",
-         R"("achievements":{"first":{"dateTime":"2024-01-01T00:00:00"}},)"},
-        {R"({"unknownMember":{"a":1},"isTimer":false})", R"("isTimer":false,)"},
+         R"("achievements":{"first":{"dateTime":"2024-01-01T00:00:00"}},)", {out + "achievements.second:", out + "achievements.third:"}},
+        {R"({"unknownMember":{"a":1},"isTimer":false,"currentGame":{"extra":1}})", R"("isTimer":false,)", {}},
     };
     for (const Case& c : cases) {
+        LogCapture log;
         const std::string resaved = ReadPatched(c.patch).ToJsonText();
         EXPECT_NE(resaved.find(c.resaved), std::string::npos) << c.patch << "\n  gave " << resaved;
+        std::vector<std::string> warnings;
+        for (const auto& line : log.Lines())
+            if (line.type == engine::LogType::Warning) warnings.push_back(line.message);
+        ASSERT_EQ(warnings.size(), c.warned.size()) << c.patch << "\n  warned " << testing::PrintToString(warnings);
+        for (size_t i = 0; i < warnings.size(); ++i)
+            EXPECT_EQ(warnings[i].rfind("[Data Storage] " + c.warned[i], 0), 0u) << c.patch << "\n  warned " << warnings[i];
     }
     EXPECT_EQ(ReadPatched(R"({"unknownMember":{"a":1}})").ToJsonText(), NewRecordText);
+}
+
+TEST(PlayerData, AFileOfCountlessUnreadableValuesGivesACountedSummaryAfterTheFirstFifty) {
+    std::string patch = R"({"monthDailyGames":{"completedDailys":[)";
+    for (int i = 0; i < 1000; ++i) patch.append(i ? "," : "").append("\"day").append(std::to_string(i)).append("\"");
+    patch += "]}}";
+    LogCapture log;
+    EXPECT_TRUE(ReadPatched(patch).monthDailyGames.completedDailys.empty());
+    EXPECT_EQ(log.CountStartingWith("[Data Storage] Left out monthDailyGames.completedDailys[", engine::LogType::Warning), 50);
+    EXPECT_EQ(log.CountExactly("[Data Storage] 950 more saved values cannot be read"), 1);
+    EXPECT_EQ(log.Lines().size(), 51u);
 }
 
 TEST(PlayerData, StageSetterLogsOldAndNewValueAlsoWhileReading) {

@@ -1,20 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/SaveFile.h"
 #include "engine/FileStorage.h"
 #include "engine/Random.h"
-#include "support/ScratchFolder.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
+#include "support/ScratchFolder.h"
 #include "support/ScopedTimeZone.h"
 
 using engine::FileStorage;
@@ -22,13 +25,14 @@ using engine::FileStorage;
 namespace {
 
 void WriteFile(const std::string& path, const std::string& text) {
-    std::string error;
-    ASSERT_TRUE(FileStorage::WriteAllTextSafely(path, text, error)) << error;
+    engine::FileError error;
+    ASSERT_TRUE(FileStorage::WriteAllTextSafely(path, text, error)) << error.message;
 }
 
 std::string ReadFile(const std::string& path) {
-    std::string text, error;
-    EXPECT_TRUE(FileStorage::ReadAllText(path, text, error)) << error;
+    std::string text;
+    engine::FileError error;
+    EXPECT_TRUE(FileStorage::ReadAllText(path, SaveFile::MaxFileBytes, text, error)) << error.message;
     return text;
 }
 
@@ -56,7 +60,9 @@ protected:
 
 TEST_F(SaveFileTest, FirstStartCreatesDefaultsWithAGuestNameAndWritesThem) {
     LogCapture log;
-    PlayerData record = SaveFile::Load(path, [] { FAIL() << "no file was read"; });
+    bool merged = true;
+    PlayerData record = SaveFile::Load(path, &merged);
+    EXPECT_FALSE(merged);
     EXPECT_EQ(log.Messages(), std::vector<std::string>{"[Data Storage] Creating new data at path: " + path});
     EXPECT_EQ(record.ToJsonText(), PlayerData().ToJsonText());
 
@@ -90,16 +96,13 @@ TEST(SaveFile, GuestNameOnlyWhileTheNameIsGeneratedAndEmpty) {
     }
 }
 
-TEST_F(SaveFileTest, LoadLogsDefaultsThenFileThenLoadedAndCallsBack) {
+TEST_F(SaveFileTest, LoadLogsDefaultsThenFileThenLoadedAndSaysItMergedAFile) {
     const std::string fileText = R"({"isSound":false,"playerName":"Ann","extra":[1]})";
     WriteFile(path, fileText);
     LogCapture log;
-    bool called = false;
-    PlayerData record = SaveFile::Load(path, [&] {
-        called = true;
-        EXPECT_EQ(log.Messages().back(), "[Data Storage] Loaded");
-    });
-    EXPECT_TRUE(called);
+    bool merged = false;
+    PlayerData record = SaveFile::Load(path, &merged);
+    EXPECT_TRUE(merged);
     EXPECT_EQ(log.Messages(), (std::vector<std::string>{PlayerData().ToJsonText(), fileText, "[Data Storage] Loaded"}));
     EXPECT_FALSE(record.isSound);
     EXPECT_EQ(record.playerName, "Ann");
@@ -195,15 +198,67 @@ TEST_F(SaveFileTest, AFolderInPlaceOfTheFileIsKeptAside) {
     EXPECT_TRUE(SaveFile::Save(path, PlayerData()));
 }
 
+// Not a regular file, or far larger than any record: refused without waiting or reading on.
+TEST_F(SaveFileTest, AFileThatIsNoRegularFileOrTooLargeIsKeptAsideUnread) {
+    const auto large = [&] {
+        std::string text = R"({"playerName":")" + std::string(SaveFile::MaxFileBytes, 'a') + R"("})";
+        WriteFile(path, text);
+    };
+    const auto fifo = [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const auto zero = [&] { std::filesystem::create_symlink("/dev/zero", path); };
+    for (const auto& make : {std::function<void()>(large), std::function<void()>(fifo), std::function<void()>(zero)}) {
+        make();
+        LogCapture log;
+        EXPECT_EQ(SaveFile::Load(path).ToJsonText(), PlayerData().ToJsonText());
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find("Cannot load " + path), std::string::npos) << log.Errors()[0];
+        EXPECT_FALSE(SaveFile::Exists(path));
+        ASSERT_TRUE(SaveFile::Save(path, PlayerData()));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        std::filesystem::remove(path);
+    }
+    EXPECT_EQ(CorruptCopies(folder).size(), 3u);
+}
+
+TEST_F(SaveFileTest, ASaveFileThatIsALinkStaysALinkAndItsTargetGetsEverySave) {
+    ScratchFolder elsewhere;
+    PlayerData record;
+    record.quizMaxScore = 3;
+    WriteFile(elsewhere.File("Saved.json"), record.ToJsonText());
+    std::filesystem::create_symlink(elsewhere / "Saved.json", path);
+    record = SaveFile::Load(path);
+    EXPECT_EQ(record.quizMaxScore, 3);
+    record.quizMaxScore = 4;
+    ASSERT_TRUE(SaveFile::Save(path, record));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(ReadFile(elsewhere.File("Saved.json")), record.ToJsonText());
+    EXPECT_EQ(SaveFile::Load(path).quizMaxScore, 4);
+    EXPECT_EQ(elsewhere.Names(), std::vector<std::string>{"Saved.json"});
+}
+
+// A folder where this process's temporary file would go is stepped around, not a reason to stop saving.
+TEST_F(SaveFileTest, AFolderAtTheTemporaryNameDoesNotStopTheSaves) {
+    std::filesystem::create_directory(FileStorage::TemporaryPathFor(path));
+    PlayerData record;
+    record.endlessMaxScore = 10;
+    ASSERT_TRUE(SaveFile::Save(path, record));
+    EXPECT_EQ(SaveFile::Load(path).endlessMaxScore, 10);
+    EXPECT_TRUE(std::filesystem::is_directory(FileStorage::TemporaryPathFor(path)));
+}
+
 TEST_F(SaveFileTest, FailedSaveIsAnErrorAndKeepsThePreviousFile) {
     PlayerData record;
     record.endlessMaxScore = 10;
     ASSERT_TRUE(SaveFile::Save(path, record));
-    std::filesystem::create_directory(FileStorage::TemporaryPathFor(path));
 
     LogCapture log;
     record.endlessMaxScore = 20;
-    EXPECT_FALSE(SaveFile::Save(path, record));
+    std::error_code why;
+    {
+        FileSizeLimit full(16);
+        EXPECT_FALSE(SaveFile::Save(path, record, &why));
+    }
+    EXPECT_EQ(why, std::errc::file_too_large);
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("[Data Storage] Save failed"), std::string::npos);
     EXPECT_FALSE(Contains(log.Messages(), "[Data Storage] Saved"));

@@ -82,6 +82,15 @@ TEST_F(StartupSequenceTest, SevenModulesMoveTheBarInSevenSteps) {
     EXPECT_EQ(barValues, (std::vector<float>{14, 28, 42, 57, 71, 85, 100}));
 }
 
+// A listed module whose object is gone before the start is skipped; the bar still reaches 100.
+TEST_F(StartupSequenceTest, TheBarCountsOnlyTheModulesThatStart) {
+    Build(2, 0, true);
+    engine::GameObject::Destroy(engine::SceneManager::GetActiveScene()->FindRoot("Step1"));
+    driver.Seconds(6);
+    EXPECT_EQ(barValues, (std::vector<float>{33, 66, 100}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Onboarding"}));
+}
+
 TEST_F(StartupSequenceTest, TheFirstLaunchClearsAndSavesTheOnboardingFlagThenTheMainMenuOpens) {
     Build(1, 0.3f);
     driver.Seconds(3);

@@ -95,11 +95,59 @@ TEST(Json, DeepEqualIgnoresMemberOrderButNotItemOrder) {
         {"[[1,[2]]]", "[[1,[3]]]", false},
         {"[]", "{}", false},
         {"\"a\"", "\"a\"", true},
+        // numbers by their exact value
+        {"1e2", "100", true},
+        {"-1", "18446744073709551615", false},
+        {"9007199254740993", "9007199254740992.0", false},
+        {"-0.0", "0", true},
+        {"0.5", "0.50", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(engine::JsonDeepEqual(Parse(c.a), Parse(c.b)), c.equal) << c.a << " vs " << c.b;
         EXPECT_EQ(engine::JsonDeepEqual(Parse(c.b), Parse(c.a)), c.equal) << c.b << " vs " << c.a;
     }
+}
+
+// Objects too large to scan are matched by name all the same.
+TEST(Json, LargeObjectsAndArraysFollowTheSameRules) {
+    const auto name = [](const char* prefix, int i) { return std::string(prefix).append(std::to_string(i)); };
+    Json forward = Json::object(), backward = Json::object(), defaults = Json::object(), file = Json::object();
+    for (int i = 0; i < 1000; ++i) {
+        forward[name("m", i)] = i;
+        backward[name("m", 999 - i)] = 999 - i;
+    }
+    EXPECT_TRUE(engine::JsonDeepEqual(forward, backward));
+    backward["m500"] = -1;
+    EXPECT_FALSE(engine::JsonDeepEqual(forward, backward));
+
+    Json items = Json::array();
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 3000; ++i) items.push_back(Json{{"year", 2000 + i / 12}, {"month", i % 12 + 1}});
+    for (int i = 0; i < 40; ++i) defaults[name("d", i)] = i;
+    defaults["list"] = Json::array({Json{{"month", 1}, {"year", 2000}}});
+    for (int i = 0; i < 2000; ++i) file[name("d", i * 2)] = -i;
+    file["list"] = items;
+    engine::JsonMerge(defaults, std::move(file));
+    ASSERT_EQ(defaults.size(), 40u + 1 + 2000 - 20);
+    EXPECT_EQ(defaults["d38"], -19);
+    EXPECT_EQ(defaults["d39"], 39);
+    EXPECT_EQ(defaults["d3998"], -1999);
+    const Json& list = defaults["list"];
+    ASSERT_EQ(list.size(), 3000u);
+    EXPECT_EQ(engine::JsonDump(list[0]), R"({"month":1,"year":2000})");
+    EXPECT_EQ(engine::JsonDump(list[1]), R"({"year":2000,"month":2})");
+    EXPECT_EQ(engine::JsonDump(list[2999]), R"({"year":2249,"month":12})");
+}
+
+TEST(Json, ARepeatedNameKeepsItsFirstPlaceAndTakesTheLastValue) {
+    EXPECT_EQ(engine::JsonDump(Parse(R"({"a":1,"b":2,"a":{"x":3}})")), R"({"a":{"x":3},"b":2})");
+    std::string text = "{";
+    for (int i = 0; i < 100; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += R"("k7":"again"})";
+    const Json large = Parse(text);
+    EXPECT_EQ(large.size(), 100u);
+    EXPECT_EQ(large["k7"], "again");
+    EXPECT_EQ(large.begin().key(), "k0");
 }
 
 TEST(Json, ParseRefusesNestingThatWouldExhaustTheStack) {
