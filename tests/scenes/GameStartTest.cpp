@@ -70,6 +70,15 @@ protected:
         return game && game->Generator() && game->Generator()->GetFailure() == BoardGenerator::Failure::None &&
                !game->hiddenCells.empty();
     }
+    // The daily list's first layout of the day: the layout played, moved back by the repeat count,
+    // once the board stands (a failed board restarts the scene on the next layout).
+    int DailyLayoutOfTheDay() {
+        for (int i = 0; i < 20 && !BoardBuilt(); ++i) automation.Frames(1);
+        EXPECT_TRUE(BoardBuilt());
+        const int layouts = static_cast<int>(Game()->puzzleData.puzzles.size());
+        const int repeats = State().currentGameSettings->dailyRepeatCount % layouts;
+        return ((Game()->currentMapIndex - repeats) % layouts + layouts) % layouts;
+    }
     bool LoggedStartingWith(const std::string& prefix) const {
         for (auto& line : logs)
             if (line.message.rfind(prefix, 0) == 0) return true;
@@ -192,16 +201,18 @@ TEST_F(GameStartTest, ADailyGameKeepsItsLayoutForTheDayWrapsItsListAndIsNeverSav
     Boot();
     State().dailyDateTime = engine::DateTime(2024, 3, 15);
     StartScene(GameType::Daily);
-    int layout = Game()->currentMapIndex;
+    // The numbers are new at every start, so now and then a board fails and the next layout follows:
+    // the layout is the day's first one moved on by the repeat count the start ended with.
+    const int day = DailyLayoutOfTheDay();
     EXPECT_TRUE(Logged(engine::Format("[Start Game] Daily game with seed: {0}", GameController::DailySeed(State().dailyDateTime))));
     StartScene(GameType::Daily);
-    EXPECT_EQ(Game()->currentMapIndex, layout);
+    EXPECT_EQ(DailyLayoutOfTheDay(), day);
     engine::Engine::Get().SendApplicationPause(true);
     EXPECT_EQ(Data().currentGame, nullptr);
     // A repeat count past the end of the list comes round to its start.
     State().currentGameSettings->dailyRepeatCount = 15 * 4 + 1;
     StartScene(GameType::Daily);
-    EXPECT_EQ(Game()->currentMapIndex, (layout + 1) % 15);
+    EXPECT_EQ(DailyLayoutOfTheDay(), day);
     EXPECT_TRUE(BoardBuilt());
 }
 
@@ -209,17 +220,17 @@ TEST_F(GameStartTest, TheLargestRepeatCountStillNamesALayoutAndItsRestartTheNext
     Boot();
     State().dailyDateTime = engine::DateTime(2024, 3, 15);
     StartScene(GameType::Daily);
-    int first = Game()->currentMapIndex;
-    const int layouts = static_cast<int>(Game()->puzzleData.puzzles.size());
+    const int day = DailyLayoutOfTheDay();
     const int largest = std::numeric_limits<int>::max();
     State().currentGameSettings->dailyRepeatCount = largest;
     StartScene(GameType::Daily);
-    EXPECT_EQ(Game()->currentMapIndex, (first + largest % layouts) % layouts);
-    EXPECT_TRUE(BoardBuilt());
+    EXPECT_EQ(DailyLayoutOfTheDay(), day);
+    const int played = Game()->currentMapIndex;
     // A generation that failed moves on to the next layout of the list.
     Game()->RestartMap(false);
     automation.Frames(2);
-    EXPECT_EQ(Game()->currentMapIndex, (first + largest % layouts + 1) % layouts);
+    EXPECT_EQ(DailyLayoutOfTheDay(), day);
+    EXPECT_NE(Game()->currentMapIndex, played);
 }
 
 TEST_F(GameStartTest, ARestartByThePlayerKeepsTheLayoutWithNewNumbersAndCountsAgain) {
