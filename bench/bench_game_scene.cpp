@@ -3,55 +3,23 @@
 // with its modules.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BootedGame.h"
 #include "board/GameController.h"
 #include "board/HiddenCell.h"
-#include "core/Assets.h"
 #include "core/GameStateController.h"
-#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Guid.h"
-#include "engine/HeadlessDriver.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
 #include "engine/Scene.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/ui/CanvasSystem.h"
-#include "scenes/Scenes.h"
 
 namespace {
 
 // The side-13 layout with the most cells.
 constexpr int kLargestLayout = 12;
-
-engine::HeadlessDriver& Driver() {
-    static engine::HeadlessDriver driver;
-    return driver;
-}
-
-// The modules started once, as the start-up scene starts them, on a scratch data folder.
-void BootOnce() {
-    static bool booted = false;
-    if (booted) return;
-    booted = true;
-    engine::Log::SetMuted(true);
-    auto folder = std::filesystem::temp_directory_path() / ("equagrid-bench-" + engine::Guid::NewGuid().ToString());
-    std::filesystem::create_directories(folder);
-    engine::Application::SetScreenSize({540, 960});
-    engine::Application::SetPersistentDataPath(folder.string());
-    Assets::LoadSettingsAndStrings();
-    scenes::RegisterScenes();
-    engine::SceneManager::LoadScene(scenes::StartupScene);
-    engine::SceneManager::ApplyPending();
-    for (int i = 0; i < 600 && !engine::SceneManager::GetSceneByName("MainMenu") &&
-                    !engine::SceneManager::GetSceneByName("Onboarding");
-         ++i)
-        Driver().Frames(1);
-}
 
 GameController* Game() {
     engine::Scene* scene = engine::SceneManager::GetSceneByName("Game");

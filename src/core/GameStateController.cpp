@@ -79,19 +79,12 @@ void GameStateController::CycleColorTheme() {
     EventBusSystem::EventBus::RaiseEvent<IColorThemeHandler>([](IColorThemeHandler& h) { h.OnRefresh(); });
 }
 
-const RegionsData::Region* GameStateController::FindRegion(const std::optional<std::string>& regionName) const {
-    if (!regionName || regionName->empty()) return nullptr;
-    for (const RegionsData::Region& region : regionsData.allRegions)
-        if (region.name == *regionName) return &region;
-    return nullptr;
-}
-
 const std::string& GameStateController::GetCurrentFlagIcon(const std::optional<std::string>& regionName) const {
-    const RegionsData::Region* region = FindRegion(regionName);
+    const RegionsData::Region* region = regionsData.Find(regionName);
     return region ? region->flag : defaultFlag;
 }
 
 const std::string& GameStateController::GetCurrentRegionName(const std::optional<std::string>& regionName) const {
-    const RegionsData::Region* region = FindRegion(regionName);
+    const RegionsData::Region* region = regionsData.Find(regionName);
     return region ? region->name : defaultRegionName;
 }

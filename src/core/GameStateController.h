@@ -60,7 +60,6 @@ protected:
     void Awake() override;
 
 private:
-    const RegionsData::Region* FindRegion(const std::optional<std::string>& regionName) const;
     int FirstTheme(ColorThemeName themeName) const;
 
     std::vector<Cell> cells;

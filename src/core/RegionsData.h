@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ struct RegionsData {
         std::string flag;  // sprite id
     };
     std::vector<Region> allRegions;
+
+    // The region of exactly that name; null for no name, an empty one or one no region has.
+    const Region* Find(const std::optional<std::string>& name) const;
 };
 
 // A layout index to replay after a restart.

@@ -6,6 +6,6 @@ void ServerTime::Init() {
 }
 
 engine::DateTime ServerTime::GetDate() {
-    date = isUsingCustomDate ? customDate.dateTime : engine::DateTime::Now();
+    date = isUsingCustomDate ? customDate.dateTime : deviceClock();
     return date;
 }

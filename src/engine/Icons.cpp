@@ -303,6 +303,24 @@ const std::vector<std::pair<std::string, std::function<std::vector<Layer>()>>>& 
     return flags;
 }
 
+// Medals for the first three places, in their own colours: two ribbon straps and a disc with a star.
+std::vector<Layer> Medal(const char* metal, const char* rim) {
+    return {{Polygon({{17, 4}, {28, 4}, {37, 30}, {26, 30}}), Color::Hex("#3D7BFD")},
+            {Polygon({{36, 4}, {47, 4}, {38, 30}, {27, 30}}), Color::Hex("#E5484D")},
+            {Circle({32, 43}, 18), Color::Hex(rim)},
+            {Circle({32, 43}, 14.5f), Color::Hex(metal)},
+            {StarShape({32, 44}, 9, 4), Color::Hex(rim)}};
+}
+
+const std::vector<std::pair<std::string, std::function<std::vector<Layer>()>>>& Medals() {
+    static const std::vector<std::pair<std::string, std::function<std::vector<Layer>()>>> medals = {
+        {"medal_gold", [] { return Medal("#F5B400", "#B7860B"); }},
+        {"medal_silver", [] { return Medal("#D3DAE3", "#8E99A8"); }},
+        {"medal_bronze", [] { return Medal("#DB8B4F", "#9C5A2E"); }},
+    };
+    return medals;
+}
+
 }  // namespace
 
 const std::vector<std::string>& Names() {
@@ -310,6 +328,7 @@ const std::vector<std::string>& Names() {
         std::vector<std::string> all;
         for (const auto& [name, shape] : SimpleIcons()) all.push_back(name);
         for (const auto& [name, layers] : Flags()) all.push_back(name);
+        for (const auto& [name, layers] : Medals()) all.push_back(name);
         return all;
     }();
     return names;
@@ -327,6 +346,12 @@ PixelImage Draw(std::string_view name) {
         PixelImage image(kFlagWidth, kFlagHeight);
         Shape mask = FlagMask();
         for (const Layer& layer : layers()) Paint(image, Intersect(layer.shape, mask), layer.color, kUnitsPerIcon / kIconPixels);
+        return image;
+    }
+    for (const auto& [id, layers] : Medals()) {
+        if (id != name) continue;
+        PixelImage image(kIconPixels, kIconPixels);
+        for (const Layer& layer : layers()) Paint(image, layer.shape, layer.color, kUnitsPerIcon / kIconPixels);
         return image;
     }
     return {};

@@ -158,4 +158,14 @@ DateTime Settings::GetDateTime(std::string_view key) const {
     return *date;
 }
 
+size_t Settings::GetChoice(std::string_view key, const std::vector<std::string_view>& choices) const {
+    std::string wanted = "one of";
+    for (size_t i = 0; i < choices.size(); ++i) wanted += std::string(i ? ", \"" : " \"") + std::string(choices[i]) + "\"";
+    const Json& value = Find(key);
+    if (!value.is_string()) WrongType(key, value, wanted);
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (value.get<std::string>() == choices[i]) return i;
+    Refuse(key, wanted, "its text is none of them");
+}
+
 }  // namespace engine

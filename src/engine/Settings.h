@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +48,8 @@ public:
     bool GetBool(std::string_view key) const;
     // An ISO 8601 date-time text.
     DateTime GetDateTime(std::string_view key) const;
+    // A text that is one of `choices`; its index among them.
+    size_t GetChoice(std::string_view key, const std::vector<std::string_view>& choices) const;
 
 private:
     const nlohmann::ordered_json* Lookup(std::string_view key) const;

@@ -23,7 +23,9 @@ struct EditorData {
 
     static const EditorData& Get();
     // A colour of the first Light theme, which every scene starts in.
-    engine::Color LightColor(ColorThemeEnum role) const;
+    engine::Color LightColor(ColorThemeEnum role) const { return ThemeColor(ColorThemeName::Light, role); }
+    // A colour of the first theme of that name.
+    engine::Color ThemeColor(ColorThemeName themeName, ColorThemeEnum role) const;
 };
 
 // The modules the start-up scene can create, by type name.

@@ -12,6 +12,13 @@ void BuildGameScene(engine::Scene& scene);
 void BuildMainMenuScene(engine::Scene& scene);
 // Until the onboarding pages are built: a welcome page with the rules and a button to the menu.
 void BuildOnboardingScene(engine::Scene& scene);
+// The developer's test bench of the game-services client; only tests open it.
+void BuildGameServicesTestScene(engine::Scene& scene);
+// On top of the menu: the player's flag and region (a button to "Region"), the World and Country
+// tabs, the generated daily list and the player's own row below it.
+void BuildLeaderboardScene(engine::Scene& scene);
+// On top: one row per region, the player's marked; choosing one saves it at once.
+void BuildRegionScene(engine::Scene& scene);
 // Until the shop is built: an empty page on top with a close button.
 void BuildShopScene(engine::Scene& scene);
 

@@ -6,6 +6,7 @@
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
+#include "services/TimerAds.h"
 
 namespace scenes {
 
@@ -18,6 +19,9 @@ void OpenGame(GameType gameType) {
 }
 
 int LayoutCount() { return static_cast<int>(EditorData::Get().puzzles.puzzles.size()); }
+
+// The first menu of a run shows no interstitial: the first may come a minute after launch.
+constexpr int kInterstitialCooldown = 120;
 }  // namespace
 
 void BuildMainMenuScene(engine::Scene& scene) {
@@ -26,6 +30,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
     Panel(Fill(root, "Background"), Theme(ColorThemeEnum::Background), 0).raycastTarget = false;
     Label(Rect(root, "Title", {984, 140}, {0, 640}), "Equagrid", 96, Theme(ColorThemeEnum::Font), true);
     LocalizedLabel(Rect(root, "Subtitle", {984, 80}, {0, 530}), "ChooseDifficulty", 40, Theme(ColorThemeEnum::FontDescription));
+    root.CreateChild("TimerAds").AddComponent<TimerAds>().cooldown = kInterstitialCooldown;
+    IconButton(root, "Leaderboard", "trophy", {426, 846},
+               [] { SceneLoader::Instance().OpenScene("Leaderboard", engine::LoadSceneMode::Additive); });
 
     const std::pair<Difficulty, const char*> difficulties[] = {
         {Difficulty::Easy, "Easy"}, {Difficulty::Normal, "Medium"}, {Difficulty::Hard, "Hard"}, {Difficulty::Insane, "Expert"}};

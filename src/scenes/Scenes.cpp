@@ -25,11 +25,12 @@ const EditorData& EditorData::Get() {
     return *Loaded();
 }
 
-engine::Color EditorData::LightColor(ColorThemeEnum role) const {
+engine::Color EditorData::ThemeColor(ColorThemeName themeName, ColorThemeEnum role) const {
     for (const ColorThemeData& theme : gameState.colorThemes) {
-        if (theme.themeName != ColorThemeName::Light) continue;
+        if (theme.themeName != themeName) continue;
         for (const ColorThemeData::ColorPerEnum& entry : theme.colorsList)
             if (entry.type == role) return entry.color;
+        break;
     }
     return {};
 }
@@ -47,6 +48,9 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene("Game", BuildGameScene);
     engine::SceneManager::RegisterScene("Shop", BuildShopScene);
     engine::SceneManager::RegisterScene("Onboarding", BuildOnboardingScene);
+    engine::SceneManager::RegisterScene("Leaderboard", BuildLeaderboardScene);
+    engine::SceneManager::RegisterScene("Region", BuildRegionScene);
+    engine::SceneManager::RegisterScene("GameServicesTest", BuildGameServicesTestScene);
 }
 
 }  // namespace scenes

@@ -20,11 +20,15 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/DesktopAdsSdk.h"
 #include "platform/DesktopAppPlatform.h"
 #include "platform/DesktopMobileAnalytics.h"
 #include "platform/DesktopProductAnalytics.h"
+#include "progression/LeaderboardController.h"
 #include "scenes/EditorData.h"
+#include "scenes/PlatformClients.h"
 #include "scenes/UiKit.h"
+#include "services/AdsController.h"
 #include "ui/SaveWarningBanner.h"
 
 namespace scenes {
@@ -64,6 +68,15 @@ const std::map<std::string, ModuleFactory>& Factories() {
          [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& { return o.AddComponent<LanguageController>(); }},
         {"MetricsController",
          [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& { return MakeMetricsController(o, d.settings); }},
+        {"AdsController",
+         [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& {
+             return o.AddComponent<AdsController>(d.settings.ads, std::make_unique<platform::DesktopAdsSdk>(d.settings.adsSdk));
+         }},
+        {"LeaderboardController",
+         [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& {
+             return o.AddComponent<LeaderboardController>(d.gameState.regionsData, MakeGameServices(d.settings.gameServices),
+                                                          d.settings.leaderboardIds);
+         }},
     };
     return factories;
 }

@@ -4,6 +4,10 @@
 
 #include "core/MetricsController.h"
 #include "engine/DateTime.h"
+#include "platform/DesktopAdsSdk.h"
+#include "platform/DesktopGameServices.h"
+#include "progression/AndroidLeaderboard.h"
+#include "services/AdsController.h"
 
 namespace engine {
 class Settings;
@@ -18,6 +22,11 @@ struct StartupSettings {
     MetricsController::Keys metricsKeys;
     bool isUsingCustomDate = false;
     engine::DateTime customDate;
+    AdsController::Config ads;
+    platform::DesktopAdsConfig adsSdk;
+    LeaderboardIds leaderboardIds;
+    // Its file is the data folder's, known when the client is made.
+    platform::DesktopGameServicesConfig gameServices;
 
     // Throws SettingsError naming the file, the key and the type it should have.
     static StartupSettings Read(const engine::Settings& settings);

@@ -1,8 +1,10 @@
 #include "scenes/UiKit.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LocalizedText.h"
-
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "scenes/EditorData.h"
 
 namespace scenes::ui {
@@ -13,17 +15,11 @@ engine::Color Hex(const char* hex) { return engine::Color::Hex(hex); }
 
 engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
                          engine::Vector2 position) {
-    engine::GameObject& object = parent.CreateChild(name);
-    auto& rect = engine::RectTransform::Of(object);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
+    return engine::RectTransform::CreateChild(parent, name, size, position).gameObject();
 }
 
 engine::GameObject& Fill(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject& object = parent.CreateChild(name);
-    engine::RectTransform::Of(object).Stretch();
-    return object;
+    return engine::RectTransform::CreateFilling(parent, name).gameObject();
 }
 
 engine::Image& Panel(engine::GameObject& object, engine::Color color, float cornerRadius, bool shadow) {
@@ -53,13 +49,18 @@ engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key,
     return label;
 }
 
+engine::Image& Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector2 size,
+                       engine::Vector2 position) {
+    auto& image = Rect(parent, name, size, position).AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.raycastTarget = false;
+    return image;
+}
+
 engine::Image& Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, float size,
                     engine::Color color, engine::Vector2 position) {
-    engine::GameObject& object = Rect(parent, name, {size, size}, position);
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite = sprite;
+    engine::Image& image = Picture(parent, name, sprite, {size, size}, position);
     image.color = color;
-    image.raycastTarget = false;
     return image;
 }
 
@@ -81,6 +82,33 @@ engine::Button& IconButton(engine::GameObject& parent, const std::string& name, 
     if (onClick) button.onClick.Add(std::move(onClick));
     Icon(object, "Icon", sprite, 72, Theme(ColorThemeEnum::Accent));
     return button;
+}
+
+engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey, std::function<void()> onClose) {
+    engine::GameObject& bar = Rect(parent, "TitleBar", {984, 132}, {0, 846});
+    LocalizedLabel(Rect(bar, "Title", {680, 132}), titleKey, 64, Theme(ColorThemeEnum::Font), true);
+    IconButton(bar, "Close", "cross", {426, 0}, std::move(onClose));
+    return bar;
+}
+
+engine::GameObject& ScrollList(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                               engine::Vector2 position, float spacing, float padding) {
+    engine::GameObject& list = Rect(parent, name, size, position);
+    // Catches the drags and wheel turns anywhere on the list, between the rows too.
+    Panel(list, {0, 0, 0, 0}, 0);
+    list.AddComponent<engine::RectMask2D>();
+    engine::GameObject& content = list.CreateChild("Content");
+    auto& rect = engine::RectTransform::Of(content);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
+    column.spacing = spacing;
+    column.padding = {padding, padding, padding, padding};
+    column.childAlignment = engine::TextAnchor::UpperCenter;
+    content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    list.AddComponent<engine::ScrollRect>().content = &rect;
+    return content;
 }
 
 namespace {

@@ -26,6 +26,9 @@ engine::Text& Label(engine::GameObject& object, const std::string& text, float s
                     bool bold = false, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 engine::Image& Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, float size,
                     engine::Color color, engine::Vector2 position = {});
+// A sprite in its own colours (a flag, a medal): no theme tints it.
+engine::Image& Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector2 size,
+                       engine::Vector2 position = {});
 // A label showing the text of a key of the string table "GoogleTable" in the selected language.
 engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key, float size, engine::Color color,
                              bool bold = false, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
@@ -36,6 +39,13 @@ engine::Button& TextButton(engine::GameObject& parent, const std::string& name, 
 // A square white button with one Accent icon; the action may be added later.
 engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                            engine::Vector2 position, std::function<void()> onClick);
+// The bar at the top of a screen opened on top: its title (a key of the string table) and a close
+// button at the right.
+engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey, std::function<void()> onClose);
+// A list that scrolls vertically inside its rectangle, clipped to it; its rows go under the returned
+// content, top to bottom, `spacing` apart and inset by `padding`.
+engine::GameObject& ScrollList(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                               engine::Vector2 position, float spacing, float padding = 0);
 // A full-screen dim layer and a white card at its centre, returned.
 engine::GameObject& Dialog(engine::GameObject& parent, const std::string& name, engine::Vector2 cardSize);
 // The same on a full-screen layer of the background colour, for a dialog that opens over another

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 bool IsFlag(const std::string& name) { return name.rfind("flag_", 0) == 0; }
+bool IsMedal(const std::string& name) { return name.rfind("medal_", 0) == 0; }
 
 TEST(IconsTest, EveryIconTheGameNamesExists) {
     const auto& names = Icons::Names();
@@ -19,13 +20,14 @@ TEST(IconsTest, EveryIconTheGameNamesExists) {
     for (const char* needed : {"coin", "hint", "heart", "heart_outline", "star", "gear", "trophy", "medal", "lock", "check",
                                "cross", "arrow_left", "arrow_right", "arrow_back", "pause", "play", "restart", "calendar",
                                "infinity", "stopwatch", "shop", "sound_on", "sound_off", "flag_GB", "flag_DE", "flag_FR",
-                               "flag_PT", "flag_BR", "flag_RU", "flag_ES", "flag_UA", "flag_default"})
+                               "flag_PT", "flag_BR", "flag_RU", "flag_ES", "flag_UA", "flag_default", "medal_gold",
+                               "medal_silver", "medal_bronze"})
         EXPECT_TRUE(unique.count(needed)) << needed;
 }
 
 TEST(IconsTest, OneColourIconsAreWhiteShapesWithSoftEdges) {
     for (const std::string& name : Icons::Names()) {
-        if (IsFlag(name)) continue;
+        if (IsFlag(name) || IsMedal(name)) continue;
         PixelImage image = Icons::Draw(name);
         ASSERT_EQ(image.width, Icons::kIconPixels) << name;
         ASSERT_EQ(image.height, Icons::kIconPixels) << name;
@@ -63,6 +65,22 @@ TEST(IconsTest, FlagsAreOpaqueInTheirColours) {
     EXPECT_EQ(fr.At(20, 64)[2], 0xA4);
     EXPECT_EQ(fr.At(96, 64)[1], 0xFF);
     EXPECT_EQ(fr.At(180, 64)[0], 0xEF);
+}
+
+TEST(IconsTest, MedalsShowTheirMetalOnTheDiscAndAreClearAround) {
+    const std::pair<const char*, const char*> metals[] = {{"medal_gold", "#F5B400"}, {"medal_silver", "#D3DAE3"}, {"medal_bronze", "#DB8B4F"}};
+    for (auto [name, hex] : metals) {
+        PixelImage image = Icons::Draw(name);
+        ASSERT_EQ(image.width, Icons::kIconPixels) << name;
+        Color metal = Color::Hex(hex);
+        // On the disc, left of the star.
+        const std::uint8_t* disc = image.At(42, 86);
+        EXPECT_EQ(disc[0], static_cast<int>(metal.r * 255 + 0.5f)) << name;
+        EXPECT_EQ(disc[1], static_cast<int>(metal.g * 255 + 0.5f)) << name;
+        EXPECT_EQ(disc[2], static_cast<int>(metal.b * 255 + 0.5f)) << name;
+        EXPECT_EQ(disc[3], 255) << name;
+        EXPECT_EQ(image.At(4, 120)[3], 0) << name << " leaves its corners clear";
+    }
 }
 
 TEST(IconsTest, UnknownNameGivesAnEmptyImage) { EXPECT_TRUE(Icons::Draw("flag_XX").Empty()); }

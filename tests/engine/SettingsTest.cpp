@@ -39,6 +39,21 @@ TEST(Settings, ShippedFileHoldsEveryKnownSettingWithItsType) {
     EXPECT_EQ(settings.GetString("MetricsController.mobileAnalyticsKey"), "");
     EXPECT_FALSE(settings.GetBool("ServerTime.isUsingCustomDate"));
     EXPECT_EQ(settings.GetDateTime("ServerTime.customDate").ToIsoString(), "2024-01-01T00:00:00");
+    EXPECT_TRUE(settings.GetBool("AdsController.isCanShowAds"));
+    for (const char* unit : {"interstitialAdUnitId", "rewardedAdUnitId", "bannerAdUnitId"})
+        EXPECT_FALSE(settings.GetString(std::string("AdsController.") + unit).empty()) << unit;
+    EXPECT_FLOAT_EQ(settings.GetFloat("AdsController.initializationTimeoutSeconds"), 10);
+    EXPECT_FLOAT_EQ(settings.GetFloat("DesktopAdsSdk.initializationSeconds"), 0.5f);
+    EXPECT_FLOAT_EQ(settings.GetFloat("DesktopAdsSdk.loadSeconds"), 0.5f);
+    EXPECT_FLOAT_EQ(settings.GetFloat("DesktopAdsSdk.interstitialSeconds"), 5);
+    EXPECT_FLOAT_EQ(settings.GetFloat("DesktopAdsSdk.rewardedSeconds"), 10);
+    for (const char* failure : {"failInterstitialLoads", "failRewardedLoads", "failBannerLoads", "failInterstitialOpen", "failRewardedOpen"})
+        EXPECT_FALSE(settings.GetBool(std::string("DesktopAdsSdk.") + failure)) << failure;
+    EXPECT_FALSE(settings.GetString("LeaderboardController.endlessLeaderboardId").empty());
+    EXPECT_FALSE(settings.GetString("LeaderboardController.quizLeaderboardId").empty());
+    EXPECT_EQ(settings.GetChoice("DesktopGameServices.signInResult", {"success", "failure", "none"}), 0u);
+    EXPECT_FLOAT_EQ(settings.GetFloat("DesktopGameServices.answerSeconds"), 0.5f);
+    EXPECT_FALSE(settings.GetBool("DesktopGameServices.failReports"));
 }
 
 TEST(Settings, UserFileOverridesKeyByKeyAndIgnoresUnknownKeysWithAWarning) {
@@ -63,8 +78,8 @@ TEST(Settings, UserFileOverridesKeyByKeyAndIgnoresUnknownKeysWithAWarning) {
 
 TEST(Settings, WrongTypeNamesTheKeyAndTheFileTheValueCameFrom) {
     ScratchFolder folder;
-    auto defaults = folder.Write("defaults.json", R"({"G": {"text": 5, "n": 1, "f": 1.0, "b": true, "d": "2024-01-01T00:00:00"}})");
-    auto user = folder.Write("user.json", R"({"G": {"n": "secret-looking-text", "f": "x", "b": 1, "d": "secret-looking-text"}})");
+    auto defaults = folder.Write("defaults.json", R"({"G": {"text": 5, "n": 1, "f": 1.0, "b": true, "d": "2024-01-01T00:00:00", "c": "on"}})");
+    auto user = folder.Write("user.json", R"({"G": {"n": "secret-looking-text", "f": "x", "b": 1, "d": "secret-looking-text", "c": "secret-looking-text"}})");
     Settings settings = Settings::Load(defaults, user);
     struct Case {
         std::function<void()> get;
@@ -78,6 +93,8 @@ TEST(Settings, WrongTypeNamesTheKeyAndTheFileTheValueCameFrom) {
         {[&] { settings.GetBool("G.b"); }, "settings file " + u + ": \"G.b\" should be true or false, but its JSON type is number"},
         {[&] { settings.GetDateTime("G.d"); }, "settings file " + u + ": \"G.d\" should be an ISO 8601 date-time text, but its text is no such date-time"},
         {[&] { settings.GetDateTime("G.b"); }, "settings file " + u + ": \"G.b\" should be an ISO 8601 date-time text, but its JSON type is number"},
+        {[&] { settings.GetChoice("G.c", {"on", "off"}); }, "settings file " + u + ": \"G.c\" should be one of \"on\", \"off\", but its text is none of them"},
+        {[&] { settings.GetChoice("G.text", {"on"}); }, "settings file " + d + ": \"G.text\" should be one of \"on\", but its JSON type is number"},
         {[&] { settings.GetInt("G.missing"); }, "setting \"G.missing\" is not defined in " + d},
         {[&] { settings.GetInt("G.n.deeper"); }, "setting \"G.n.deeper\" is not defined in " + d},
     };

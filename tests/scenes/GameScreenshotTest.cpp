@@ -1,46 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 
-#include "engine/sdl/SdlFrontEnd.h"
-#include "engine/sdl/SdlImage.h"
-#include "support/GameSceneTest.h"
+#include "support/ScreenshotTest.h"
 
 namespace {
 
-struct ScreenSize {
-    int width, height;
-};
-
 // The game drawn by the software renderer at the phone sizes the game must read well at.
-class GameScreenshotTest : public GameSceneTest, public testing::WithParamInterface<ScreenSize> {
+class GameScreenshotTest : public ScreenshotTest {
 protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        auto [w, h] = GetParam();
-        target = engine::CreateHeadlessFrontEnd(w, h);
-        ASSERT_NE(target, nullptr);
-        engine::CanvasSystem::SetRenderer(&target->GetRenderer());
-        engine::Application::SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
-        engine::Application::SetSafeArea({0, 0, static_cast<float>(w), static_cast<float>(h)});
-    }
-    engine::PixelImage Shot(const std::string& what) {
-        auto [w, h] = GetParam();
-        std::string file = engine::Format("{0}/equagrid-game-{1}-{2}x{3}.png", testing::TempDir(), what, w, h);
-        std::string error;
-        EXPECT_TRUE(automation.Screenshot(file, error)) << error;
-        engine::PixelImage image;
-        EXPECT_TRUE(engine::LoadImageFile(file, image));
-        return image;
-    }
-    // The colour at a point of the 1080 x 1920 reference area.
-    static engine::Color At(const engine::PixelImage& image, float x, float y) {
-        float scale = static_cast<float>(image.width) / 1080;
-        const std::uint8_t* p = image.At(static_cast<int>(x * scale), static_cast<int>(y * scale));
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-    }
+    GameScreenshotTest() : ScreenshotTest("game") {}
     // The pixels of a rectangle of the reference area, corners included, whose colour is not `colour`.
     static int PixelsOtherThan(const engine::PixelImage& image, engine::Rect area, engine::Color colour) {
         int others = 0;
@@ -53,7 +23,6 @@ protected:
             }
         return others;
     }
-    std::unique_ptr<engine::FrontEnd> target;
 };
 
 TEST_P(GameScreenshotTest, TheLargestBoardWithARightAndAWrongTile) {
@@ -161,9 +130,6 @@ TEST_P(GameScreenshotTest, TheSelectionRingAndTheDropTargetShowRoundTheirSpot) {
     automation.Frames(1);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, GameScreenshotTest, testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),
-                         [](const testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, GameScreenshotTest, kPhoneSizes, PhoneSizeName);
 
 }  // namespace

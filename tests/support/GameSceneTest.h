@@ -16,6 +16,7 @@
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -36,12 +37,29 @@ protected:
         engine::Application::SetSafeArea({0, 0, 540, 960});
         engine::Application::SetPersistentDataPath(data.path.string());
         Assets::LoadSettingsAndStrings();
+        ApplyUserSettings();
         scenes::RegisterScenes();
+    }
+    // A user settings file over the shipped defaults, for this launch and every relaunch. The
+    // settings are read with the editor data, as at a start of the game.
+    void UseSettings(std::string json) {
+        userSettings = std::move(json);
+        ApplyUserSettings();
+    }
+    void ApplyUserSettings() {
+        if (userSettings.empty()) return;
+        engine::Settings::Main() = engine::Settings::Load(Assets::Folder() / "settings.json", config.Write("settings.json", userSettings));
+        scenes::LoadEditorData();
     }
     void TearDown() override {
         engine::CanvasSystem::SetRenderer(nullptr);
         engine::Application::Reset();
         EngineTest::TearDown();
+        // The next test starts on the shipped settings.
+        if (!userSettings.empty()) {
+            Assets::LoadSettingsAndStrings();
+            scenes::LoadEditorData();
+        }
     }
 
     // Starts the modules, then opens the main menu, as the loading screen does after the first launch.
@@ -132,5 +150,7 @@ protected:
     }
 
     ScratchFolder data;
+    ScratchFolder config;
+    std::string userSettings;
     engine::AutomationDriver automation;
 };

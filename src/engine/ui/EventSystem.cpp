@@ -44,6 +44,7 @@ struct State {
     bool backThisFrame = false;
     Handle<Component> focus;
     std::function<void(bool)> textListener;
+    std::vector<Handle<GameObject>> modals;
 };
 
 State& S() {
@@ -203,10 +204,14 @@ void CollectBackHandlers(GameObject& object, std::vector<Handle<Component>>& out
 void HandleBack() {
     S().backThisFrame = true;
     std::vector<Handle<Component>> handlers;
-    std::vector<Scene*> scenes = SceneManager::GetLoadedScenes();
-    scenes.push_back(&SceneManager::KeepAliveScene());
-    for (Scene* scene : scenes)
-        for (auto& root : scene->rootObjects()) CollectBackHandlers(*root, handlers);
+    if (GameObject* modal = EventSystem::modal()) {
+        CollectBackHandlers(*modal, handlers);
+    } else {
+        std::vector<Scene*> scenes = SceneManager::GetLoadedScenes();
+        scenes.push_back(&SceneManager::KeepAliveScene());
+        for (Scene* scene : scenes)
+            for (auto& root : scene->rootObjects()) CollectBackHandlers(*root, handlers);
+    }
     for (auto& h : handlers)
         if (Component* c = h.Get(); c && c->isActiveAndEnabled())
             Engine::SafeInvoke([&] { dynamic_cast<IBackKeyHandler*>(c)->OnBackKey(); });
@@ -256,8 +261,25 @@ bool EventSystem::backKeyDown() { return S().backThisFrame; }
 
 Graphic* EventSystem::Raycast(Vector2 screen) {
     Graphic* best = nullptr;
+    if (GameObject* root = modal()) {
+        if (Canvas* canvas = Canvas::Of(*root)) HitNode(*root, screen, *canvas, CanvasGroup::BlocksRaycasts(*root), best);
+        return best;
+    }
     for (Canvas* canvas : CanvasSystem::Canvases()) HitNode(canvas->gameObject(), screen, *canvas, true, best);
     return best;
+}
+
+void EventSystem::SetModal(GameObject& root) {
+    CanvasSystem::EnsureInstalled();
+    S().modals.emplace_back(&root);
+}
+
+GameObject* EventSystem::modal() {
+    auto& modals = S().modals;
+    std::erase_if(modals, [](const Handle<GameObject>& h) { return !h || h->isDestroying(); });
+    for (auto it = modals.rbegin(); it != modals.rend(); ++it)
+        if ((*it)->activeInHierarchy()) return it->Get();
+    return nullptr;
 }
 
 Vector3 EventSystem::ScreenToCanvas(Vector2 screen) {
@@ -318,6 +340,7 @@ void EventSystem::Reset() {
     s.backThisFrame = false;
     s.focus = nullptr;
     s.textListener = nullptr;
+    s.modals.clear();
 }
 
 }  // namespace engine

@@ -125,6 +125,12 @@ public:
     // True in the frame whose input phase handled a back key.
     static bool backKeyDown();
 
+    // Until the object is destroyed or switched off, presses, wheel turns and the back key reach only
+    // it and what lies under it, as for a full-screen ad over every scene; the latest such object wins.
+    static void SetModal(GameObject& root);
+    // The object that takes the input now, or null.
+    static GameObject* modal();
+
     // The topmost raycast target at a window point, or null.
     static Graphic* Raycast(Vector2 screen);
     static Vector3 ScreenToCanvas(Vector2 screen);

@@ -48,6 +48,19 @@ RectTransform& RectTransform::Of(GameObject& object) {
     return *rect;
 }
 
+RectTransform& RectTransform::CreateChild(GameObject& parent, const std::string& name, Vector2 size, Vector2 position) {
+    RectTransform& rect = Of(parent.CreateChild(name));
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+RectTransform& RectTransform::CreateFilling(GameObject& parent, const std::string& name) {
+    RectTransform& rect = Of(parent.CreateChild(name));
+    rect.Stretch();
+    return rect;
+}
+
 void RectTransform::Link() const {
     Transform& t = gameObject().transform();
     if (t.rect_ == this) return;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -23,6 +24,10 @@ public:
 
     // The object's RectTransform, added when it has none.
     static RectTransform& Of(GameObject& object);
+    // A new child of that size, anchored at its parent's centre and moved by `position`.
+    static RectTransform& CreateChild(GameObject& parent, const std::string& name, Vector2 size, Vector2 position = {});
+    // A new child filling its parent.
+    static RectTransform& CreateFilling(GameObject& parent, const std::string& name);
 
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }

@@ -210,6 +210,32 @@ TEST_F(PointerEventsTest, BackKeyReachesListenersAndIsDownForOneFrame) {
     EXPECT_FALSE(EventSystem::backKeyDown());
 }
 
+TEST_F(PointerEventsTest, AModalObjectTakesThePointerAndTheBackKeyUntilItIsGone) {
+    GameObject* modal = nullptr;
+    build = [&modal](GameObject& root) {
+        Target(root, "Under", {1080, 1920});
+        root.CreateChild("Shell").AddComponent<Probe>();
+        modal = &Child(root, "Modal", {400, 400}, {0, 600});
+        modal->AddComponent<Probe>();
+        Target(*modal, "Button", {200, 200});
+    };
+    Load();
+    EventSystem::SetModal(*modal);
+    Tap(Px(0, 600));
+    Tap(Px(0, -600));  // outside the modal object: nothing under it hears
+    EventSystem::BackKey();
+    driver.Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Button:down", "Button:up", "Button:click", "Modal:back", "Button:back"}));
+
+    events.clear();
+    GameObject::Destroy(modal);
+    driver.Frames(1);
+    Tap(Px(0, -600));
+    EventSystem::BackKey();
+    driver.Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Under:down", "Under:up", "Under:click", "Under:back", "Shell:back"}));
+}
+
 TEST_F(PointerEventsTest, InputFieldTakesTypedTextWhileFocused) {
     build = [](GameObject& root) {
         GameObject& field = Child(root, "Name", {600, 100});

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "services/AdsController.h"
+#include "support/GameSceneTest.h"
+
+namespace {
+
+// The ads of the desktop stand-in in the whole game, played through the automation driver.
+class AdsEndToEndTest : public GameSceneTest {
+protected:
+    engine::GameObject* Ad() const { return automation.Find("DontDestroyOnLoad/Advertisement"); }
+    bool Reaches(const std::string& path) {
+        std::string error;
+        return automation.Tap(path, error);
+    }
+    // From a game back to the menu, through the pause panel.
+    void BackToMenu() {
+        Tap("Game/Canvas/SafeArea/TopBar/Pause");
+        Tap("Game/Overlay/Paused/Card/Menu");
+        automation.Frames(3);
+        ASSERT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
+    }
+    int closed = 0, rewarded = 0;
+};
+
+TEST_F(AdsEndToEndTest, ARewardedAdWatchedToTheEndPaysOnceAndClosesOnce) {
+    Boot();
+    automation.Seconds(1);
+    AdsController::Instance().ShowRewarded([this] { ++closed; }, [this] { ++rewarded; });
+    automation.Frames(1);
+    ASSERT_NE(Ad(), nullptr);
+    EXPECT_FALSE(Reaches("MainMenu/Canvas/Easy")) << "the menu under the ad gets no pointer";
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr);
+    automation.Seconds(10.1);
+    EXPECT_EQ(rewarded, 1);
+    EXPECT_EQ(closed, 0);
+    Tap("DontDestroyOnLoad/Advertisement/Close");
+    EXPECT_EQ(rewarded, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Ad(), nullptr);
+    EXPECT_TRUE(Logged("Rewarded ad full screen content closed."));
+    EXPECT_TRUE(Reaches("MainMenu/Canvas/Leaderboard"));
+}
+
+TEST_F(AdsEndToEndTest, ARewardedAdClosedEarlyOnlyCloses) {
+    Boot();
+    automation.Seconds(1);
+    AdsController::Instance().ShowRewarded([this] { ++closed; }, [this] { ++rewarded; });
+    automation.Seconds(3);
+    automation.KeyBack();
+    automation.Seconds(10);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(rewarded, 0);
+    EXPECT_EQ(Ad(), nullptr);
+}
+
+TEST_F(AdsEndToEndTest, TheMenuShowsAnInterstitialAfterTheCooldownAndNoneWithinIt) {
+    Boot();
+    EXPECT_EQ(Ad(), nullptr) << "the first menu of a run shows none";
+    automation.Seconds(60);
+    StartFromMenu("Easy");
+    BackToMenu();
+    ASSERT_NE(Ad(), nullptr) << "a menu reached a minute after launch";
+    EXPECT_TRUE(Logged("Interstitial ad full screen content opened."));
+    EXPECT_FALSE(Reaches("MainMenu/Canvas/Easy"));
+    automation.KeyBack();
+    EXPECT_NE(Ad(), nullptr) << "an interstitial cannot be closed before 5 s";
+    automation.Seconds(5);
+    automation.KeyBack();
+    automation.Frames(1);
+    EXPECT_EQ(Ad(), nullptr);
+
+    StartFromMenu("Easy");
+    BackToMenu();
+    automation.Seconds(1);
+    EXPECT_EQ(Ad(), nullptr) << "the next menu is within the cooldown";
+}
+
+}  // namespace
