@@ -7,9 +7,11 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
+#include "engine/SpriteRegistry.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StartupScene.h"
+#include "ui/Icons.h"
 
 namespace scenes {
 
@@ -43,6 +45,7 @@ void LoadEditorData() {
 }
 
 void RegisterScenes() {
+    engine::SpriteRegistry::SetPictureSource(Icons::Draw);
     engine::SceneManager::RegisterScene(StartupScene, BuildStartupScene);
     engine::SceneManager::RegisterScene("MainMenu", BuildMainMenuScene);
     engine::SceneManager::RegisterScene("Game", BuildGameScene);

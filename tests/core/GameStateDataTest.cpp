@@ -8,7 +8,7 @@
 #include "core/Assets.h"
 #include "core/DataError.h"
 #include "core/GameStateData.h"
-#include "engine/Icons.h"
+#include "ui/Icons.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST(GameStateData, ColoursFollowTheStyleGuide) {
 
 TEST(GameStateData, RegionsCoverTheInterfaceLanguagesAndEveryFlagIsDrawn) {
     GameStateData data = GameStateData::Load(Assets::Folder());
-    const std::vector<std::string>& icons = engine::Icons::Names();
+    const std::vector<std::string>& icons = Icons::Names();
     auto drawn = [&](const std::string& id) { return std::find(icons.begin(), icons.end(), id) != icons.end(); };
     EXPECT_TRUE(drawn(data.defaultFlag));
     std::vector<std::string> names;
