@@ -11,10 +11,4 @@ inline constexpr const char* StartupScene = "Startup";
 // as the sprites' picture source.
 void RegisterScenes();
 
-// Reads the editor data the scenes are built from (Assets::Folder()) and their values of the loaded
-// settings; throws DataError naming the file and field at the first one that is malformed, or
-// SettingsError naming the file and key of a mistyped setting. The scene builders load it when
-// nobody did.
-void LoadEditorData();
-
 }  // namespace scenes

@@ -5,8 +5,8 @@
 
 #include "core/Assets.h"
 #include "core/DataError.h"
-#include "scenes/EditorData.h"
 #include "scenes/ModuleList.h"
+#include "scenes/StartupScene.h"
 
 namespace {
 

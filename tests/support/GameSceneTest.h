@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "scenes/EditorData.h"
 #include "scenes/Scenes.h"
 #include "support/EngineTest.h"
 #include "support/ScratchFolder.h"
