@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/Operators.h"
+#include "board/PlayBoard.h"
 #include "board/PuzzleData.h"
 #include "core/DifficultySettings.h"
 #include "engine/Math.h"
@@ -17,31 +18,13 @@
 // generator seeded with the hiding seed. The same layout, map seed, hiding seed and difficulty
 // always give the same board; saved games and dailies rely on it.
 // The game scene seeds engine::Random, sets currentMapIndex and calls GenerateMap, then builds its
-// cells, grid and tray from SpawnedCells, EmptyRows/EmptyColumns and HiddenCells.
-class BoardGenerator {
+// cells, grid and tray from SpawnedCells, EmptyRows/EmptyColumns and HiddenCells. It is also a board
+// the rules of play work on.
+class BoardGenerator : public PlayBoard {
 public:
-    // One active board cell, or a bare equation slot of the quiz. Positions are (x row, y column).
-    struct Cell {
-        engine::Vector2 position;
-        bool isActive = false;
-        std::string text;  // empty until the fill writes it
-        bool isMarkedAsHiddenSpot = false;
-    };
-
-    // One hidden number: the tile the player places.
-    struct HiddenCell {
-        engine::Vector2 cell;  // position of the board cell whose number was hidden
-        int number = 0;
-        int creationOrder = 0;  // 1-based order of hiding
-        std::string guid;       // a fresh GUID's text
-        engine::Vector2 placedPosition;
-        bool isPlaced = false;
-
-        void Link(engine::Vector2 pos);
-        void Unlink();
-    };
-
-    using Equation = std::vector<engine::Vector2>;
+    using Cell = BoardCell;
+    using HiddenCell = BoardTile;
+    using Equation = ::Equation;
 
     enum class Failure {
         None,
@@ -114,6 +97,12 @@ public:
     bool IsRulesErrorShown() const { return rulesErrorShown_; }
     // The equation's text for the evaluator, from the cells' solution texts.
     std::string EquationText(const Equation& equation);
+
+    // The board for the rules of play.
+    const std::vector<Equation>& Equations() override { return GetEquationsList(); }
+    Cell* CellAt(engine::Vector2 position) override { return FindCell(position); }
+    int TileCount() const override { return static_cast<int>(hiddenCells_.size()); }
+    HiddenCell& TileAt(int index) override { return hiddenCells_.at(index); }
 
 private:
     struct TryResult;

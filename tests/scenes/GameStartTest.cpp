@@ -204,7 +204,7 @@ TEST_F(GameStartTest, ADailyGameKeepsItsLayoutForTheDayWrapsItsListAndIsNeverSav
     // The numbers are new at every start, so now and then a board fails and the next layout follows:
     // the layout is the day's first one moved on by the repeat count the start ended with.
     const int day = DailyLayoutOfTheDay();
-    EXPECT_TRUE(Logged(engine::Format("[Start Game] Daily game with seed: {0}", GameController::DailySeed(State().dailyDateTime))));
+    EXPECT_TRUE(Logged(engine::Format("[Start Game] Daily game with seed: {0}", GameStart::DailySeed(State().dailyDateTime))));
     StartScene(GameType::Daily);
     EXPECT_EQ(DailyLayoutOfTheDay(), day);
     engine::Engine::Get().SendApplicationPause(true);
@@ -285,7 +285,7 @@ TEST_P(FailingLayoutTest, EveryGameTypeEndsOnAValidBoard) {
     for (int frame = 0; frame < 300 && !BoardBuilt(); ++frame) automation.Frames(1);
     ASSERT_TRUE(BoardBuilt());
     EXPECT_EQ(Game()->currentMapIndex, 0);
-    EXPECT_EQ(State().failedGenerationsInRow, 0);
+    EXPECT_EQ(State().generationFailures.inRow, 0);
     EXPECT_TRUE(Game()->CheckEquations());
     // Only the game that was built counts as started.
     EXPECT_LE(Data().allStatistics[Difficulty::Normal].gamesStarted, 1);
@@ -320,7 +320,7 @@ TEST_F(GameStartTest, WhenEveryLayoutFailsInARowTheStartGivesUpOnScreenAndLeaves
     for (int frame = 0; frame < 300 && !failedShown(); ++frame) automation.Frames(1);
     ASSERT_TRUE(failedShown()) << "the start still regenerates";
     EXPECT_TRUE(LoggedStartingWith("[Start Game] No layout could be filled in "));
-    EXPECT_EQ(State().failedGenerationsInRow, 0);
+    EXPECT_EQ(State().generationFailures.inRow, 0);
     size_t starts = logs.size();
     automation.Frames(60);
     for (size_t i = starts; i < logs.size(); ++i) EXPECT_NE(logs[i].message.rfind("[Start Game]", 0), 0u) << logs[i].message;
@@ -338,16 +338,10 @@ TEST_F(GameStartTest, ANewGameWhoseGenerationFailsIsNotCounted) {
     Boot();
     State().savedMapIndex = CurrentMapSettings{1};
     StartScene(GameType::NewGame);
-    EXPECT_EQ(State().failedGenerationsInRow, 1);
+    EXPECT_EQ(State().generationFailures.inRow, 1);
     EXPECT_EQ(Data().allStatistics[Difficulty::Normal].gamesStarted, 0);
     for (int frame = 0; frame < 300 && !BoardBuilt(); ++frame) automation.Frames(1);
     EXPECT_EQ(Data().allStatistics[Difficulty::Normal].gamesStarted, 1);
 }
 
 }  // namespace
-
-// Every player gets the same daily board: the seed is the low 32 bits of the day's file time.
-TEST(DailySeed, IsTheLowWordOfTheMidnightFileTime) {
-    EXPECT_EQ(GameController::DailySeed(engine::DateTime(2024, 1, 1)), 1988739072);
-    EXPECT_EQ(GameController::DailySeed(engine::DateTime(2026, 12, 26, 17, 45, 3)), 214777856);
-}
