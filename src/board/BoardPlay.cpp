@@ -21,7 +21,7 @@ BoardTile& BoardPlay::TileOf(const std::string& guid) {
 
 BoardCell& BoardPlay::CellOf(engine::Vector2 spot) {
     if (BoardCell* cell = board_.CellAt(spot)) return *cell;
-    throw std::invalid_argument(engine::Format("[Game] No board cell at {0}", spot));
+    throw std::invalid_argument(engine::Format("[Game] No board cell at ({0}, {1})", spot.x, spot.y));
 }
 
 BoardTile& BoardPlay::Place(engine::Vector2 spot, const std::string& guid) {
