@@ -1,4 +1,4 @@
-#include "scenes/SolvedPanel.h"
+#include "modes/SolvedPanel.h"
 
 #include "board/GameTimerController.h"
 #include "core/DataStorage.h"
