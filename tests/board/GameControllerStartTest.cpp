@@ -58,7 +58,7 @@ std::shared_ptr<PlayerData::CurrentGame> SavedGame(int mapIndex, Difficulty diff
     return game;
 }
 
-class GameStartTest : public GameSceneTest {
+class GameControllerStartTest : public GameSceneTest {
 protected:
     void StartScene(GameType gameType) {
         State().gameType = gameType;
@@ -94,7 +94,7 @@ struct StartCase {
     std::function<void(PlayerData&, GameStateController&)> prepare;
 };
 
-class GameTypeStartTest : public GameStartTest, public testing::WithParamInterface<StartCase> {};
+class GameTypeStartTest : public GameControllerStartTest, public testing::WithParamInterface<StartCase> {};
 
 TEST_P(GameTypeStartTest, EveryGameTypeStartsAndRaisesTheStartEventsInOrder) {
     const StartCase& c = GetParam();
@@ -155,7 +155,7 @@ struct KeptRecordCase {
 
 void PrintTo(const KeptRecordCase& c, std::ostream* os) { *os << c.name; }
 
-class UnplayableRecordTest : public GameStartTest, public testing::WithParamInterface<KeptRecordCase> {};
+class UnplayableRecordTest : public GameControllerStartTest, public testing::WithParamInterface<KeptRecordCase> {};
 
 // Instead of waiting for ever under the generation overlay, the start plays a new game of its kind.
 TEST_P(UnplayableRecordTest, AKeptRecordOnAMissingLayoutStartsANewGameAndStaysAsItWas) {
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    }}),
     [](const testing::TestParamInfo<KeptRecordCase>& info) { return std::string(info.param.name); });
 
-TEST_F(GameStartTest, AContinuedEndlessStageKeepsItsRecordAndANextStageGetsANewBoardOnTheSameRecord) {
+TEST_F(GameControllerStartTest, AContinuedEndlessStageKeepsItsRecordAndANextStageGetsANewBoardOnTheSameRecord) {
     Boot();
     Data().currentEndlessGame = SavedGame(2, Difficulty::Normal);
     auto record = Data().currentEndlessGame;
@@ -197,7 +197,7 @@ TEST_F(GameStartTest, AContinuedEndlessStageKeepsItsRecordAndANextStageGetsANewB
     EXPECT_NE(record->mapSeed, 4242);
 }
 
-TEST_F(GameStartTest, ADailyGameKeepsItsLayoutForTheDayWrapsItsListAndIsNeverSaved) {
+TEST_F(GameControllerStartTest, ADailyGameKeepsItsLayoutForTheDayWrapsItsListAndIsNeverSaved) {
     Boot();
     State().dailyDateTime = engine::DateTime(2024, 3, 15);
     StartScene(GameType::Daily);
@@ -216,7 +216,7 @@ TEST_F(GameStartTest, ADailyGameKeepsItsLayoutForTheDayWrapsItsListAndIsNeverSav
     EXPECT_TRUE(BoardBuilt());
 }
 
-TEST_F(GameStartTest, TheLargestRepeatCountStillNamesALayoutAndItsRestartTheNext) {
+TEST_F(GameControllerStartTest, TheLargestRepeatCountStillNamesALayoutAndItsRestartTheNext) {
     Boot();
     State().dailyDateTime = engine::DateTime(2024, 3, 15);
     StartScene(GameType::Daily);
@@ -233,7 +233,7 @@ TEST_F(GameStartTest, TheLargestRepeatCountStillNamesALayoutAndItsRestartTheNext
     EXPECT_NE(Game()->currentMapIndex, played);
 }
 
-TEST_F(GameStartTest, ARestartByThePlayerKeepsTheLayoutWithNewNumbersAndCountsAgain) {
+TEST_F(GameControllerStartTest, ARestartByThePlayerKeepsTheLayoutWithNewNumbersAndCountsAgain) {
     Boot();
     StartFromMenu("Easy");
     int layout = Game()->currentMapIndex;
@@ -272,7 +272,7 @@ struct FailingCase {
     std::function<void(PlayerData&, GameStateController&)> prepare;
 };
 
-class FailingLayoutTest : public GameStartTest, public testing::WithParamInterface<FailingCase> {};
+class FailingLayoutTest : public GameControllerStartTest, public testing::WithParamInterface<FailingCase> {};
 
 TEST_P(FailingLayoutTest, EveryGameTypeEndsOnAValidBoard) {
     engine::SceneManager::RegisterScene("Game", [](engine::Scene& scene) {
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{GameType::Endless,
                     [](PlayerData& d, GameStateController&) { d.currentEndlessGame = SavedGame(1, Difficulty::Normal); }}));
 
-TEST_F(GameStartTest, WhenEveryLayoutFailsInARowTheStartGivesUpOnScreenAndLeavesForTheMenu) {
+TEST_F(GameControllerStartTest, WhenEveryLayoutFailsInARowTheStartGivesUpOnScreenAndLeavesForTheMenu) {
     engine::SceneManager::RegisterScene("Game", [](engine::Scene& scene) {
         scenes::BuildGameScene(scene);
         scene.FindRoot("Canvas")->FindChild("GameController")->GetComponent<GameController>()->puzzleData = AllBroken();
@@ -330,7 +330,7 @@ TEST_F(GameStartTest, WhenEveryLayoutFailsInARowTheStartGivesUpOnScreenAndLeaves
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr);
 }
 
-TEST_F(GameStartTest, ANewGameWhoseGenerationFailsIsNotCounted) {
+TEST_F(GameControllerStartTest, ANewGameWhoseGenerationFailsIsNotCounted) {
     engine::SceneManager::RegisterScene("Game", [](engine::Scene& scene) {
         scenes::BuildGameScene(scene);
         scene.FindRoot("Canvas")->FindChild("GameController")->GetComponent<GameController>()->puzzleData = SoundThenBroken();
