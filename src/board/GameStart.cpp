@@ -55,9 +55,7 @@ std::optional<GameStart::Setup> GameStart::Start(State& state) {
             engine::Debug::LogFormat("[Start Game] New game with seed: {0}", seed);
             NewGame(state, seed);
             ResetCheck(state);
-            Setup setup = SetupSettings(state);
-            GuardFailedGenerations(state, setup, false);
-            setup.buildsBoard = true;
+            Setup setup = BoardOf(state, SetupSettings(state), false);
             setup.countsAsStarted = GameTypeRules::IsCountedInStatistics(state.gameType);
             return setup;
         }
@@ -70,9 +68,7 @@ std::optional<GameStart::Setup> GameStart::Start(State& state) {
             NewGame(state, seed);
             Setup setup = SetupSettings(state);
             ChangeDailyMap(state, setup);
-            GuardFailedGenerations(state, setup, true);
-            setup.buildsBoard = true;
-            return setup;
+            return BoardOf(state, setup, true);
         }
         case GameType::DEV:
             engine::Debug::Log("[Start Game] DEV game");
@@ -92,10 +88,7 @@ std::optional<GameStart::Setup> GameStart::Start(State& state) {
                 state.live->hearts = 3;
             }
             ResetCheck(state);
-            Setup setup = SetupSettings(state);
-            GuardFailedGenerations(state, setup, false);
-            setup.buildsBoard = true;
-            return setup;
+            return BoardOf(state, SetupSettings(state), false);
         }
         case GameType::Endless:
             engine::Debug::Log("[Start Game] Continue endless game");
@@ -115,10 +108,14 @@ std::optional<GameStart::Setup> GameStart::Start(State& state) {
 GameStart::Setup GameStart::PlayRecord(State& state, std::shared_ptr<CurrentGame> record, bool replaysPlacements) {
     state.live = std::move(record);
     state.difficulty = state.live->difficulty;
-    Setup setup = SetupSettings(state);
-    GuardFailedGenerations(state, setup, false);
-    setup.buildsBoard = true;
+    Setup setup = BoardOf(state, SetupSettings(state), false);
     setup.replaysPlacements = replaysPlacements;
+    return setup;
+}
+
+GameStart::Setup GameStart::BoardOf(State& state, Setup setup, bool daily) {
+    GuardFailedGenerations(state, setup, daily);
+    setup.buildsBoard = true;
     return setup;
 }
 

@@ -74,6 +74,8 @@ public:
 
 private:
     Setup PlayRecord(State& state, std::shared_ptr<CurrentGame> record, bool replaysPlacements);
+    // The setup of a start that builds a board, guarded against failures in a row.
+    Setup BoardOf(State& state, Setup setup, bool daily);
     // A layout index drawn from the map seed; the last layout is never drawn.
     int DrawLayout(int seedForMap) const;
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 
+#include "SavedRecord.h"
 #include "engine/Scene.h"
 #include "scenes/GameScenes.h"
 #include "support/GameSceneTest.h"
@@ -44,19 +45,6 @@ struct QuizRecorder : IQuizModeHandler {
     void OnInit() override { journal.push_back("Quiz"); }
     void OnSetAnswer(int) override {}
 };
-
-std::shared_ptr<PlayerData::CurrentGame> SavedGame(int mapIndex, Difficulty difficulty) {
-    auto game = std::make_shared<PlayerData::CurrentGame>();
-    game->mapSeed = 4242;
-    game->generationSeed = 77;
-    game->mapIndex = mapIndex;
-    game->difficulty = difficulty;
-    game->time = 40;
-    game->hearts = 2;
-    game->stage(3);
-    game->score = 90;
-    return game;
-}
 
 class GameControllerStartTest : public GameSceneTest {
 protected:
@@ -124,22 +112,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StartCase{GameType::NewGame, "[Start Game] New game with seed: ", true, GameType::NewGame, {}},
         StartCase{GameType::Continue, "[Start Game] Continue game", true, GameType::Continue,
-                  [](PlayerData& d, GameStateController&) { d.currentGame = SavedGame(3, Difficulty::Hard); }},
+                  [](PlayerData& d, GameStateController&) { d.currentGame = SavedRecord(3, Difficulty::Hard); }},
         StartCase{GameType::Daily, "[Start Game] Daily game with seed: ", true, GameType::Daily,
                   [](PlayerData&, GameStateController& s) { s.dailyDateTime = engine::DateTime(2024, 3, 15); }},
         StartCase{GameType::DEV, "[Start Game] DEV game", true, GameType::DEV,
-                  [](PlayerData&, GameStateController& s) { s.currentGameSettingsDEV = SavedGame(5, Difficulty::Insane); }},
+                  [](PlayerData&, GameStateController& s) { s.currentGameSettingsDEV = SavedRecord(5, Difficulty::Insane); }},
         StartCase{GameType::NewEndless, "[Start Game] New endless game with seed: ", true, GameType::NewEndless, {}},
         StartCase{GameType::NewEndless, "[Start Game] Next stage of endless game with seed: ", true, GameType::NewEndless,
                   [](PlayerData& d, GameStateController&) {
-                      d.currentEndlessGame = SavedGame(2, Difficulty::Normal);
+                      d.currentEndlessGame = SavedRecord(2, Difficulty::Normal);
                       d.currentEndlessGame->isNextStage = true;
                   }},
         StartCase{GameType::Endless, "[Start Game] Continue endless game", true, GameType::Endless,
-                  [](PlayerData& d, GameStateController&) { d.currentEndlessGame = SavedGame(2, Difficulty::Normal); }},
+                  [](PlayerData& d, GameStateController&) { d.currentEndlessGame = SavedRecord(2, Difficulty::Normal); }},
         StartCase{GameType::Endless, "[Start Game] Next stage of endless game with seed: ", true, GameType::NewEndless,
                   [](PlayerData& d, GameStateController&) {
-                      d.currentEndlessGame = SavedGame(2, Difficulty::Normal);
+                      d.currentEndlessGame = SavedRecord(2, Difficulty::Normal);
                       d.currentEndlessGame->isNextStage = true;
                   }},
         StartCase{GameType::Quiz, "[Start Game] New Quiz game with seed: ", false, GameType::Quiz, {}},
@@ -175,17 +163,17 @@ INSTANTIATE_TEST_SUITE_P(
     Records, UnplayableRecordTest,
     testing::Values(KeptRecordCase{"DeveloperReplay", GameType::DEV, GameType::NewGame,
                                    [](PlayerData&, GameStateController& s) {
-                                       return s.currentGameSettingsDEV = SavedGame(99, Difficulty::Hard);
+                                       return s.currentGameSettingsDEV = SavedRecord(99, Difficulty::Hard);
                                    }},
                     KeptRecordCase{"EndlessRun", GameType::Endless, GameType::NewEndless,
                                    [](PlayerData& d, GameStateController&) {
-                                       return d.currentEndlessGame = SavedGame(-1, Difficulty::Hard);
+                                       return d.currentEndlessGame = SavedRecord(-1, Difficulty::Hard);
                                    }}),
     [](const testing::TestParamInfo<KeptRecordCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameControllerStartTest, AContinuedEndlessStageKeepsItsRecordAndANextStageGetsANewBoardOnTheSameRecord) {
     Boot();
-    Data().currentEndlessGame = SavedGame(2, Difficulty::Normal);
+    Data().currentEndlessGame = SavedRecord(2, Difficulty::Normal);
     auto record = Data().currentEndlessGame;
     record->isNextStage = true;
     StartScene(GameType::NewEndless);
@@ -295,16 +283,16 @@ INSTANTIATE_TEST_SUITE_P(
     EveryType, FailingLayoutTest,
     testing::Values(
         FailingCase{GameType::NewGame, [](PlayerData&, GameStateController& s) { s.savedMapIndex = CurrentMapSettings{1}; }},
-        FailingCase{GameType::Continue, [](PlayerData& d, GameStateController&) { d.currentGame = SavedGame(1, Difficulty::Normal); }},
+        FailingCase{GameType::Continue, [](PlayerData& d, GameStateController&) { d.currentGame = SavedRecord(1, Difficulty::Normal); }},
         FailingCase{GameType::Daily,
                     [](PlayerData&, GameStateController& s) {
                         s.dailyDateTime = engine::DateTime(2024, 3, 15);
                         s.currentGameSettings->dailyRepeatCount = 1;
                     }},
-        FailingCase{GameType::DEV, [](PlayerData&, GameStateController& s) { s.currentGameSettingsDEV = SavedGame(1, Difficulty::Normal); }},
+        FailingCase{GameType::DEV, [](PlayerData&, GameStateController& s) { s.currentGameSettingsDEV = SavedRecord(1, Difficulty::Normal); }},
         FailingCase{GameType::NewEndless, [](PlayerData&, GameStateController& s) { s.savedMapIndex = CurrentMapSettings{1}; }},
         FailingCase{GameType::Endless,
-                    [](PlayerData& d, GameStateController&) { d.currentEndlessGame = SavedGame(1, Difficulty::Normal); }}));
+                    [](PlayerData& d, GameStateController&) { d.currentEndlessGame = SavedRecord(1, Difficulty::Normal); }}));
 
 TEST_F(GameControllerStartTest, WhenEveryLayoutFailsInARowTheStartGivesUpOnScreenAndLeavesForTheMenu) {
     engine::SceneManager::RegisterScene("Game", [](engine::Scene& scene) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "SavedRecord.h"
 #include "board/GameStart.h"
 #include "support/LogCapture.h"
 #include "support/MutedLog.h"
@@ -15,20 +16,6 @@ const std::vector<DifficultySettings> kEveryDifficulty{
 // the layout drawn is 3; from the daily seed of 2024-03-15 it is 8.
 GameStart Rules(std::vector<DifficultySettings> difficulties = kEveryDifficulty) {
     return GameStart(10, std::move(difficulties), [next = 100]() mutable { return ++next; });
-}
-
-std::shared_ptr<CurrentGame> Record(int mapIndex, Difficulty difficulty) {
-    auto game = std::make_shared<CurrentGame>();
-    game->mapSeed = 4242;
-    game->generationSeed = 77;
-    game->mapIndex = mapIndex;
-    game->difficulty = difficulty;
-    game->time = 40;
-    game->hearts = 2;
-    game->stage(3);
-    game->score = 90;
-    game->placedCells = {{1, 0, 0}};
-    return game;
 }
 
 GameStart::State Requested(GameType gameType) {
@@ -91,46 +78,46 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"NewGameOnTheKeptLayout", GameType::NewGame,
                   [](GameStart::State& s) { s.savedMapIndex = CurrentMapSettings{7}; }, GameType::NewGame, Played::NewRecord,
                   7, 101, false, true},
-        StartCase{"Continue", GameType::Continue, [](GameStart::State& s) { s.savedGame = Record(5, Difficulty::Hard); },
+        StartCase{"Continue", GameType::Continue, [](GameStart::State& s) { s.savedGame = SavedRecord(5, Difficulty::Hard); },
                   GameType::Continue, Played::SavedGame, 5, 4242, true, false},
         StartCase{"Daily", GameType::Daily, {}, GameType::Daily, Played::NewRecord, 8, 101, false, false},
         StartCase{"DeveloperReplay", GameType::DEV,
-                  [](GameStart::State& s) { s.developerCopy = Record(5, Difficulty::Hard); }, GameType::DEV,
+                  [](GameStart::State& s) { s.developerCopy = SavedRecord(5, Difficulty::Hard); }, GameType::DEV,
                   Played::DeveloperCopy, 5, 4242, false, false},
         StartCase{"NewEndlessRun", GameType::NewEndless, {}, GameType::NewEndless, Played::NewRecord, 3, 101, false, false},
         StartCase{"NextEndlessStage", GameType::NewEndless,
                   [](GameStart::State& s) {
-                      s.savedEndlessRun = Record(2, Difficulty::Hard);
+                      s.savedEndlessRun = SavedRecord(2, Difficulty::Hard);
                       s.savedEndlessRun->isNextStage = true;
                   },
                   GameType::NewEndless, Played::SavedEndlessRun, 3, 101, false, false},
         StartCase{"ContinuedEndlessRun", GameType::Endless,
-                  [](GameStart::State& s) { s.savedEndlessRun = Record(2, Difficulty::Hard); }, GameType::Endless,
+                  [](GameStart::State& s) { s.savedEndlessRun = SavedRecord(2, Difficulty::Hard); }, GameType::Endless,
                   Played::SavedEndlessRun, 2, 4242, true, false},
         StartCase{"ContinuedRunAtItsNextStage", GameType::Endless,
                   [](GameStart::State& s) {
-                      s.savedEndlessRun = Record(2, Difficulty::Hard);
+                      s.savedEndlessRun = SavedRecord(2, Difficulty::Hard);
                       s.savedEndlessRun->isNextStage = true;
                   },
                   GameType::NewEndless, Played::SavedEndlessRun, 3, 101, false, false},
         // A kept record that cannot rebuild its board is left as it is and a new game of its kind starts.
         StartCase{"ContinueOnAMissingLayout", GameType::Continue,
-                  [](GameStart::State& s) { s.savedGame = Record(99, Difficulty::Hard); }, GameType::NewGame,
+                  [](GameStart::State& s) { s.savedGame = SavedRecord(99, Difficulty::Hard); }, GameType::NewGame,
                   Played::NewRecord, 3, 101, false, true},
         StartCase{"ContinueWithoutASavedGame", GameType::Continue, {}, GameType::NewGame, Played::NewRecord, 3, 101,
                   false, true},
         StartCase{"EndlessRunOnANegativeLayout", GameType::Endless,
-                  [](GameStart::State& s) { s.savedEndlessRun = Record(-1, Difficulty::Hard); }, GameType::NewEndless,
+                  [](GameStart::State& s) { s.savedEndlessRun = SavedRecord(-1, Difficulty::Hard); }, GameType::NewEndless,
                   Played::NewRecord, 3, 101, false, false},
         StartCase{"DeveloperReplayOnAMissingLayout", GameType::DEV,
-                  [](GameStart::State& s) { s.developerCopy = Record(10, Difficulty::Hard); }, GameType::NewGame,
+                  [](GameStart::State& s) { s.developerCopy = SavedRecord(10, Difficulty::Hard); }, GameType::NewGame,
                   Played::NewRecord, 3, 101, false, true}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 TEST(GameStart, AKeptRecordOfADifficultyTheTablesLackIsNotPlayed) {
     MutedLog muted;
     GameStart::State state = Requested(GameType::Continue);
-    state.savedGame = Record(5, Difficulty::Insane);
+    state.savedGame = SavedRecord(5, Difficulty::Insane);
     std::shared_ptr<CurrentGame> saved = state.savedGame;
     LogCapture log;
     Rules({{Difficulty::Easy, 30, 0}, {Difficulty::Hard, 50, 0}}).Start(state);
@@ -145,7 +132,7 @@ TEST(GameStart, AKeptRecordOfADifficultyTheTablesLackIsNotPlayed) {
 TEST(GameStart, AKeptRecordTakesItsOwnDifficultyAndANewOneTheChosen) {
     MutedLog muted;
     GameStart::State state = Requested(GameType::Continue);
-    state.savedGame = Record(5, Difficulty::Easy);
+    state.savedGame = SavedRecord(5, Difficulty::Easy);
     Rules().Start(state);
     EXPECT_EQ(state.difficulty, Difficulty::Easy);
     state.gameType = GameType::NewGame;
@@ -156,7 +143,7 @@ TEST(GameStart, AKeptRecordTakesItsOwnDifficultyAndANewOneTheChosen) {
 TEST(GameStart, ANewRecordStartsAfreshAndKeepsOnlyTheDailyRepeatCount) {
     MutedLog muted;
     GameStart::State state = Requested(GameType::NewGame);
-    state.live = Record(5, Difficulty::Easy);
+    state.live = SavedRecord(5, Difficulty::Easy);
     state.live->dailyRepeatCount = 4;
     state.live->isGameEnded = true;
     Rules().Start(state);
@@ -213,7 +200,7 @@ TEST(GameStart, TheDailyLayoutIsTheDaysMovedOnByTheRepeatCountAroundTheList) {
 TEST(GameStart, ANextEndlessStageKeepsTheRunAndGetsANewBoard) {
     MutedLog muted;
     GameStart::State state = Requested(GameType::NewEndless);
-    state.savedEndlessRun = Record(2, Difficulty::Normal);
+    state.savedEndlessRun = SavedRecord(2, Difficulty::Normal);
     state.savedEndlessRun->isNextStage = true;
     Rules().Start(state);
     const CurrentGame& run = *state.savedEndlessRun;
@@ -232,7 +219,7 @@ TEST(GameStart, ANextEndlessStageKeepsTheRunAndGetsANewBoard) {
 TEST(GameStart, ANextStageOfARunNeverSavedMakesTheLiveRecordTheSavedRun) {
     MutedLog muted;
     GameStart::State state = Requested(GameType::NewEndless);
-    state.live = Record(4, Difficulty::Normal);
+    state.live = SavedRecord(4, Difficulty::Normal);
     state.live->isNextStage = true;
     std::shared_ptr<CurrentGame> live = state.live;
     Rules().Start(state);
@@ -244,7 +231,7 @@ TEST(GameStart, ANextStageOfARunNeverSavedMakesTheLiveRecordTheSavedRun) {
 TEST(GameStart, ANewEndlessRunHasThreeHearts) {
     MutedLog muted;
     GameStart::State state = Requested(GameType::NewEndless);
-    state.savedEndlessRun = Record(2, Difficulty::Normal);
+    state.savedEndlessRun = SavedRecord(2, Difficulty::Normal);
     Rules().Start(state);
     EXPECT_NE(state.live, state.savedEndlessRun);
     EXPECT_EQ(state.live->hearts, 3);
@@ -291,7 +278,8 @@ TEST(GameStart, FailedGenerationsInARowBringAFreshSeedAndThenALayoutThatHasNotFa
     MutedLog muted;
     for (const GuardCase& c : cases) {
         GameStart::State state = Requested(c.gameType);
-        state.savedGame = Record(5, Difficulty::Hard);
+        state.savedGame = SavedRecord(5, Difficulty::Hard);
+        state.savedGame->placedCells = {{1, 0, 0}};
         state.failures.inRow = c.inRow;
         state.failures.layouts = c.failedLayouts;
         std::optional<GameStart::Setup> setup = Rules().Start(state);
@@ -338,7 +326,7 @@ TEST(GameStart, ARestartKeepsTheLayoutAndLeavesTheNextStartItsGameType) {
         GameStart::State state = Requested(c.gameType);
         state.live->dailyRepeatCount = 1;
         state.live->isNextStage = true;
-        state.savedEndlessRun = Record(2, Difficulty::Hard);
+        state.savedEndlessRun = SavedRecord(2, Difficulty::Hard);
         state.savedEndlessRun->isNextStage = true;
         GameStart::Restart(state, 6, c.isByPlayer);
         const std::string name = std::string(EnumName(c.gameType)) + (c.isByPlayer ? " by the player" : "");
@@ -376,12 +364,12 @@ TEST(GameStart, TheStartAfterARestartPlaysTheKeptLayoutWithANewSeed) {
 
 TEST(GameStart, TheMenuOffersOnlyASavedGameThatCanBeRebuiltAndIsNotEnded) {
     const GameStart rules = Rules({{Difficulty::Easy, 30, 0}, {Difficulty::Normal, 40, 0}});
-    EXPECT_TRUE(rules.CanContinue(Record(9, Difficulty::Easy)));
+    EXPECT_TRUE(rules.CanContinue(SavedRecord(9, Difficulty::Easy)));
     EXPECT_FALSE(rules.CanContinue(nullptr));
-    EXPECT_FALSE(rules.CanContinue(Record(10, Difficulty::Easy)));
-    EXPECT_FALSE(rules.CanContinue(Record(-1, Difficulty::Easy)));
-    EXPECT_FALSE(rules.CanContinue(Record(2, Difficulty::Hard)));
-    auto ended = Record(2, Difficulty::Normal);
+    EXPECT_FALSE(rules.CanContinue(SavedRecord(10, Difficulty::Easy)));
+    EXPECT_FALSE(rules.CanContinue(SavedRecord(-1, Difficulty::Easy)));
+    EXPECT_FALSE(rules.CanContinue(SavedRecord(2, Difficulty::Hard)));
+    auto ended = SavedRecord(2, Difficulty::Normal);
     ended->isGameEnded = true;
     EXPECT_FALSE(rules.CanContinue(ended));
 }

@@ -137,6 +137,12 @@ protected:
             if (cell.isMarkedAsHiddenSpot) spots.push_back(pos);
         return spots;
     }
+    // The index of the first spot whose solution differs from that of the first; the count when none does.
+    size_t FirstOfAnotherSolution(const std::vector<engine::Vector2>& spots) {
+        size_t other = 1;
+        while (other < spots.size() && Game()->FindCell(spots[other])->text == Game()->FindCell(spots[0])->text) ++other;
+        return other;
+    }
     // An unplaced tile whose number is the spot's solution.
     HiddenCell* RightTileFor(engine::Vector2 pos) {
         const std::string& solution = Game()->FindCell(pos)->text;
