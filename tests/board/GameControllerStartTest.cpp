@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -30,6 +31,18 @@ struct DevRecorder : IDEVGameInfoHandler {
     explicit DevRecorder(Journal& j) : journal(j) {}
     void OnInit(PlayerData::CurrentGame&, GameType type) override { journal.push_back("GameInfo " + std::string(EnumName(type))); }
 };
+// What each start played, as the start hands it to the developer copy: a board that fails
+// restarts the scene, and the start that follows plays a record of its own.
+struct PlayedRecords : IDEVGameInfoHandler {
+    struct Played {
+        const PlayerData::CurrentGame* record;
+        int mapIndex, mapSeed, time;
+    };
+    std::vector<Played> starts;
+    PlayedRecords() { EventBusSystem::EventBus::Subscribe(this); }
+    ~PlayedRecords() { EventBusSystem::EventBus::Unsubscribe(this); }
+    void OnInit(PlayerData::CurrentGame& live, GameType) override { starts.push_back({&live, live.mapIndex, live.mapSeed, live.time}); }
+};
 struct EndlessRecorder : IEndlessModeHander {
     Journal& journal;
     explicit EndlessRecorder(Journal& j) : journal(j) {}
@@ -57,6 +70,11 @@ protected:
         GameController* game = Game();
         return game && game->Generator() && game->Generator()->GetFailure() == BoardGenerator::Failure::None &&
                !game->hiddenCells.empty();
+    }
+    // Now and then a board with fresh numbers fails, and the scene restarts until one stands.
+    void WaitForBoard() {
+        for (int frame = 0; frame < 300 && !BoardBuilt(); ++frame) automation.Frames(1);
+        ASSERT_TRUE(BoardBuilt());
     }
     // The daily list's first layout of the day: the layout played, moved back by the repeat count,
     // once the board stands (a failed board restarts the scene on the next layout).
@@ -96,14 +114,19 @@ TEST_P(GameTypeStartTest, EveryGameTypeStartsAndRaisesTheStartEventsInOrder) {
     QuizRecorder quiz(journal);
     for (EventBusSystem::IGlobalSubscriber* s : std::initializer_list<EventBusSystem::IGlobalSubscriber*>{&pause, &font, &dev, &endless, &quiz})
         EventBusSystem::EventBus::Subscribe(s);
+    PlayedRecords played;
     StartScene(c.gameType);
+    if (c.board) WaitForBoard();
     EXPECT_TRUE(LoggedStartingWith(c.log)) << c.log;
     EXPECT_EQ(BoardBuilt(), c.board);
     EXPECT_EQ(State().gameType, c.playedAs);
-    int time = State().currentGameSettings->time;
-    Journal expected{"InitTime " + std::to_string(time), "Unpause", "FontInit", "Division", "Large",
+    // The events of the first start, which end with the quiz's; a failed board's restart adds more.
+    ASSERT_FALSE(played.starts.empty());
+    Journal first(journal.begin(), std::find(journal.begin(), journal.end(), "Quiz"));
+    first.push_back("Quiz");
+    Journal expected{"InitTime " + std::to_string(played.starts.front().time), "Unpause", "FontInit", "Division", "Large",
                      "GameInfo " + std::string(EnumName(c.playedAs)), "Endless", "Quiz"};
-    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(first, expected);
     EXPECT_TRUE(LoggedStartingWith("[GameInfo] Play Report\nMap: "));
 }
 
@@ -152,8 +175,8 @@ TEST_P(UnplayableRecordTest, AKeptRecordOnAMissingLayoutStartsANewGameAndStaysAs
     std::shared_ptr<PlayerData::CurrentGame> kept = c.prepare(Data(), State());
     int layout = kept->mapIndex;
     StartScene(c.gameType);
+    WaitForBoard();
     EXPECT_EQ(State().gameType, c.playedAs);
-    EXPECT_TRUE(BoardBuilt());
     EXPECT_FALSE(Game()->generationPanel->activeSelf());
     EXPECT_NE(State().currentGameSettings, kept);
     EXPECT_EQ(kept->mapIndex, layout);
@@ -176,8 +199,11 @@ TEST_F(GameControllerStartTest, AContinuedEndlessStageKeepsItsRecordAndANextStag
     Data().currentEndlessGame = SavedRecord(2, Difficulty::Normal);
     auto record = Data().currentEndlessGame;
     record->isNextStage = true;
+    PlayedRecords played;
     StartScene(GameType::NewEndless);
-    EXPECT_EQ(State().currentGameSettings, record);
+    // Should the stage's new board fail, the restart begins a new run: the stage is the first start.
+    ASSERT_FALSE(played.starts.empty());
+    EXPECT_EQ(played.starts.front().record, record.get());
     EXPECT_FALSE(record->isNextStage);
     EXPECT_EQ(record->stage(), 3);
     EXPECT_EQ(record->score, 90);
@@ -224,19 +250,29 @@ TEST_F(GameControllerStartTest, TheLargestRepeatCountStillNamesALayoutAndItsRest
 TEST_F(GameControllerStartTest, ARestartByThePlayerKeepsTheLayoutWithNewNumbersAndCountsAgain) {
     Boot();
     StartFromMenu("Easy");
+    WaitForBoard();
     int layout = Game()->currentMapIndex;
     int seed = State().currentGameSettings->mapSeed;
+    int started = Data().allStatistics[Difficulty::Easy].gamesStarted;
     Tap("Game/Canvas/SafeArea/TopBar/Restart");
     EXPECT_TRUE(Game()->gameTimerController->isPaused);
+    PlayedRecords played;
     Tap("Game/Overlay/RestartPrompt/Card/Yes");
-    automation.Frames(2);
-    EXPECT_EQ(Game()->currentMapIndex, layout);
-    EXPECT_NE(State().currentGameSettings->mapSeed, seed);
-    EXPECT_EQ(Data().allStatistics[Difficulty::Easy].gamesStarted, 2);
+    WaitForBoard();
+    // What the restart's start played; a board of its that failed would have moved on from there.
+    ASSERT_FALSE(played.starts.empty());
+    EXPECT_EQ(played.starts.front().mapIndex, layout);
+    EXPECT_NE(played.starts.front().mapSeed, seed);
+    EXPECT_EQ(Data().allStatistics[Difficulty::Easy].gamesStarted, started + 1);
+
+    layout = Game()->currentMapIndex;
     Tap("Game/Canvas/SafeArea/TopBar/Pause");
+    played.starts.clear();
     Tap("Game/Overlay/Paused/Card/NextLayout");
-    automation.Frames(2);
-    EXPECT_EQ(Game()->currentMapIndex, layout + 1);
+    WaitForBoard();
+    ASSERT_FALSE(played.starts.empty());
+    const int last = static_cast<int>(Game()->puzzleData.puzzles.size()) - 1;
+    EXPECT_EQ(played.starts.front().mapIndex, std::min(layout + 1, last));
 }
 
 // Two layouts: a small sound one, then one whose row and column cross on an operator of the row,
