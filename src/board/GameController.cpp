@@ -131,6 +131,7 @@ void GameController::Create(const std::vector<bool>& currentMap) {
             if (view) view->Initialize(position, ::Cell::State::Predefined);
             if (auto* collider = object.GetComponent<engine::BoxCollider2D>()) collider->size = {cellSize, cellSize};
             Cell& cell = spawnedCells[position];
+            cell.position = position;
             cell.cellObject = engine::Handle<engine::GameObject>(&object);
             cell.cellController = engine::Handle<CellController>(view);
             cell.isActive = true;
@@ -192,8 +193,8 @@ void GameController::BuildTray() {
         if (!cell) continue;
         cell->isMarkedAsHiddenSpot = true;
         if (CellController* view = cell->cellController.Get()) view->ChangeType(::Cell::State::NeedToGuess);
-        auto tile = std::make_unique<HiddenCell>();
-        static_cast<BoardTile&>(*tile) = model;
+        // The model's tile, with its views below.
+        auto tile = std::make_unique<HiddenCell>(HiddenCell{model});
         if (tray) {
             engine::GameObject& placeholder =
                 engine::GameObject::Instantiate(tileTemplate, tray, engine::Format("Tile_{0}", model.creationOrder));

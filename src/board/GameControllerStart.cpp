@@ -36,9 +36,15 @@ GameStart GameController::StartRules() const {
 GameStart::State GameController::ReadStartState() {
     GameStateController& state = State();
     PlayerData& data = Data();
-    return {state.gameType,     state.currentGameSettings, data.currentGame,      data.currentEndlessGame,
-            state.currentGameSettingsDEV, state.savedMapIndex, CurrentDifficulty(), state.dailyDateTime,
-            state.generationFailures};
+    return {.gameType = state.gameType,
+            .live = state.currentGameSettings,
+            .savedGame = data.currentGame,
+            .savedEndlessRun = data.currentEndlessGame,
+            .developerCopy = state.currentGameSettingsDEV,
+            .savedMapIndex = state.savedMapIndex,
+            .difficulty = CurrentDifficulty(),
+            .dailyDateTime = state.dailyDateTime,
+            .failures = state.generationFailures};
 }
 
 void GameController::WriteStartState(const GameStart::State& start) {
