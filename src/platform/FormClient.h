@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// How a form post ended: no answer (no connection, a time-out, no address), or an answer with an
-// HTTP status of 400 or more.
+// How a form post ended: ConnectionError when no answer came (no connection, a time-out, no
+// address), ProtocolError for an answer with an HTTP status of 400 or more.
 enum class FormResult { Success, ConnectionError, ProtocolError };
 const char* FormResultName(FormResult result);
 

@@ -138,15 +138,29 @@ TEST_F(GameErrorLoggerTest, TheAnswerToADestroyedReporterIsDropped) {
     EXPECT_EQ(server.WaitFor(2).size(), 2u);
 }
 
-TEST_F(GameErrorLoggerTest, WithoutAnEndpointAPostFailsAtOnceAndSaysWhy) {
-    StartWebForms("");
-    StartLogger();
-    engine::Debug::LogError("boom");
-    const std::string failed = "Not done! ConnectionError no endpoint is set for ErrorReportForm";
-    EXPECT_EQ(CountExactly(failed, engine::LogType::Warning), 0) << "answered inside the post";
-    Frame();
-    Frame();
-    EXPECT_EQ(CountExactly(failed, engine::LogType::Warning), 1);
+// Nothing to post to: the post fails at once, and its outcome still comes on a later frame.
+TEST_F(GameErrorLoggerTest, WithoutAnEndpointOrAFormClientAPostFailsAtOnceAndSaysWhy) {
+    struct Case {
+        bool formClient;
+        std::string failed;
+    };
+    const Case cases[] = {
+        {true, "Not done! ConnectionError no endpoint is set for ErrorReportForm"},
+        {false, "Not done! ConnectionError no web-form client is running"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failed);
+        if (c.formClient) StartWebForms("");
+        GameErrorLogger& logger = StartLogger();
+        engine::Debug::LogError("boom");
+        EXPECT_EQ(CountExactly(c.failed, engine::LogType::Warning), 0) << "answered inside the post";
+        Frame();
+        Frame();
+        EXPECT_EQ(CountExactly(c.failed, engine::LogType::Warning), 1);
+        engine::GameObject::Destroy(&logger.gameObject());
+        if (engine::GameObject* forms = engine::SceneManager::GetActiveScene()->FindRoot("WebForms")) engine::GameObject::Destroy(forms);
+        Frame();
+    }
 }
 
 TEST_F(GameErrorLoggerTest, KeepsTheMostRecentLinesAndSaysHowManyWentBefore) {
