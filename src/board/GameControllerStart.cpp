@@ -6,9 +6,9 @@
 #include "board/HiddenCell.h"
 #include "board/SavedGame.h"
 #include "core/DataStorage.h"
+#include "core/GameInfoText.h"
 #include "core/GameStateController.h"
 #include "core/SceneLoader.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
@@ -81,11 +81,7 @@ void GameController::StartGame() {
     }
     RaiseStartEvents();
     PlayerData::CurrentGame& live = Live();
-    engine::Debug::Log(engine::Format("[GameInfo] Play Report\nMap: {0} ({1} in {2})\n", live.mapIndex,
-                                      EnumName(live.difficulty), EnumName(live.gameType)) +
-                       engine::Format("Seed: {0}\n", live.mapSeed) +
-                       engine::Format("Generation Seed: {0}\n", live.generationSeed) +
-                       engine::Format("Repeats: {0}", live.dailyRepeatCount));
+    engine::Debug::Log("[GameInfo] Play Report\n" + GameInfoText(live, live.gameType));
 }
 
 void GameController::RaiseStartEvents() {
