@@ -18,9 +18,8 @@
 // generator seeded with the hiding seed. The same layout, map seed, hiding seed and difficulty
 // always give the same board; saved games and dailies rely on it.
 // The game scene seeds engine::Random, sets currentMapIndex and calls GenerateMap, then builds its
-// cells, grid and tray from SpawnedCells, EmptyRows/EmptyColumns and HiddenCells. It is also a board
-// the rules of play work on.
-class BoardGenerator : public PlayBoard {
+// cells, grid and tray from SpawnedCells, EmptyRows/EmptyColumns and HiddenCells.
+class BoardGenerator {
 public:
     using Cell = BoardCell;
     using HiddenCell = BoardTile;
@@ -97,12 +96,6 @@ public:
     bool IsRulesErrorShown() const { return rulesErrorShown_; }
     // The equation's text for the evaluator, from the cells' solution texts.
     std::string EquationText(const Equation& equation);
-
-    // The board for the rules of play.
-    const std::vector<Equation>& Equations() override { return GetEquationsList(); }
-    Cell* CellAt(engine::Vector2 position) override { return FindCell(position); }
-    int TileCount() const override { return static_cast<int>(hiddenCells_.size()); }
-    HiddenCell& TileAt(int index) override { return hiddenCells_.at(index); }
 
 private:
     struct TryResult;

@@ -34,8 +34,8 @@ struct BoardTile {
 using Equation = std::vector<engine::Vector2>;
 
 // A generated board as the rules of play see it: its equations, its cells by position and its
-// tiles in creation order. The puzzle model's board is one; the game scene's, whose cells and
-// tiles also carry their views, is another.
+// tiles in creation order. The game scene's board is one, whose cells and tiles also carry their
+// views; the rules' tests write boards of their own.
 class PlayBoard {
 public:
     virtual ~PlayBoard() = default;
