@@ -5,13 +5,6 @@
 #include "engine/Renderer.h"
 #include "engine/ui/CanvasSystem.h"
 
-void BackgroundThemeController::Awake() {
-    EventBusSystem::EventBus::Subscribe(this);
-    Refresh();
-}
-
-void BackgroundThemeController::OnDestroy() { EventBusSystem::EventBus::Unsubscribe(this); }
-
 void BackgroundThemeController::Refresh() {
     const std::string& id = GameStateController::Instance().IsCurrentThemeLight() ? themeLight : themeDark;
     const engine::Sprite* sprite = engine::CanvasSystem::renderer().Sprites().Find(id);

@@ -2,13 +2,6 @@
 
 #include "core/GameStateController.h"
 
-void ColorThemeController::Awake() {
-    EventBusSystem::EventBus::Subscribe(this);
-    Refresh();
-}
-
-void ColorThemeController::OnDestroy() { EventBusSystem::EventBus::Unsubscribe(this); }
-
 void ColorThemeController::Refresh() {
     // A piece shown before the game state starts (the start-up scene's banner) keeps the colour it
     // was built with, the Light one, until the first change of the theme.

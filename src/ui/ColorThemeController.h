@@ -1,16 +1,15 @@
 #pragma once
 
-#include "core/EventInterfaces.h"
 #include "core/GameEnums.h"
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "ui/ThemeFollower.h"
 
 // Colours an image and/or a label with a role of the current theme, or with a pair of its own for
 // the Light theme and any other, when it is created and at every change of the theme.
-class ColorThemeController : public engine::Component, public IColorThemeHandler {
+class ColorThemeController : public ThemeFollower {
 public:
     // Custom selects colorLight and colorNight.
     ColorThemeEnum colorType = ColorThemeEnum::Accent;
@@ -19,12 +18,6 @@ public:
     engine::Color colorLight;
     engine::Color colorNight;
 
-    void OnRefresh() override { Refresh(); }
-
 protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    void Refresh();
+    void Refresh() override;
 };

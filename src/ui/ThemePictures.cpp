@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
-#include <vector>
 
 #include "engine/Icons.h"
 #include "engine/Math.h"
@@ -23,17 +21,10 @@ using engine::Vector2;
 constexpr int kBackgroundWidth = 540;
 constexpr int kBackgroundHeight = 960;
 
-// A signed distance in pixels, negative inside.
-using Shape = std::function<float(Vector2)>;
-
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
-Shape Circle(Vector2 centre, float radius) {
-    return [=](Vector2 p) { return Length(p - centre) - radius; };
-}
-
 // A rounded square turned clockwise by `degrees` about its centre.
-Shape TiltedSquare(Vector2 centre, float half, float radius, float degrees) {
+auto TiltedSquare(Vector2 centre, float half, float radius, float degrees) {
     float turn = degrees * std::numbers::pi_v<float> / 180, c = std::cos(turn), s = std::sin(turn);
     return [=](Vector2 p) {
         Vector2 d = p - centre;
@@ -41,7 +32,9 @@ Shape TiltedSquare(Vector2 centre, float half, float radius, float degrees) {
     };
 }
 
-// Lays the colour over the pixels the shape covers within its bounds, edges anti-aliased.
+// Lays the colour over the pixels the shape (a signed distance in pixels) covers within its bounds,
+// edges anti-aliased.
+template <class Shape>
 void Cover(PixelImage& image, const Shape& shape, engine::Rect bounds, Color color) {
     int x0 = std::max(0, static_cast<int>(bounds.x)), y0 = std::max(0, static_cast<int>(bounds.y));
     int x1 = std::min(image.width, static_cast<int>(std::ceil(bounds.x + bounds.width)));
@@ -72,13 +65,10 @@ PixelImage DrawBackdrop(const Backdrop& look) {
     PixelImage image(kBackgroundWidth, kBackgroundHeight);
     for (int y = 0; y < image.height; ++y) {
         Color row = Color::Lerp(look.top, look.bottom, static_cast<float>(y) / static_cast<float>(image.height - 1));
-        for (int x = 0; x < image.width; ++x) {
-            std::uint8_t* px = image.At(x, y);
-            px[0] = static_cast<std::uint8_t>(std::lround(row.r * 255));
-            px[1] = static_cast<std::uint8_t>(std::lround(row.g * 255));
-            px[2] = static_cast<std::uint8_t>(std::lround(row.b * 255));
-            px[3] = 255;
-        }
+        const std::uint8_t px[4] = {static_cast<std::uint8_t>(std::lround(row.r * 255)),
+                                    static_cast<std::uint8_t>(std::lround(row.g * 255)),
+                                    static_cast<std::uint8_t>(std::lround(row.b * 255)), 255};
+        for (int x = 0; x < image.width; ++x) std::copy(px, px + 4, image.At(x, y));
     }
     struct Tile {
         Vector2 centre;
@@ -100,13 +90,16 @@ PixelImage DrawBackdrop(const Backdrop& look) {
 PixelImage DrawPalette() {
     PixelImage image(engine::Icons::kIconPixels, engine::Icons::kIconPixels);
     const float scale = static_cast<float>(engine::Icons::kIconPixels) / 64;
-    std::vector<Shape> holes = {Circle({41, 43}, 6), Circle({21, 24}, 4.5f), Circle({33, 17}, 4.5f), Circle({45, 24}, 4.5f),
-                                Circle({18, 37}, 4.5f)};
-    Shape disc = Circle({32, 32}, 27);
-    Shape palette = [=](Vector2 p) {
+    struct Circle {
+        Vector2 centre;
+        float radius;
+    };
+    const Circle disc{{32, 32}, 27};
+    const Circle holes[] = {{{41, 43}, 6}, {{21, 24}, 4.5f}, {{33, 17}, 4.5f}, {{45, 24}, 4.5f}, {{18, 37}, 4.5f}};
+    auto palette = [&](Vector2 p) {
         Vector2 units = p * (1 / scale);
-        float d = disc(units);
-        for (const Shape& hole : holes) d = std::max(d, -hole(units));
+        float d = Length(units - disc.centre) - disc.radius;
+        for (const Circle& hole : holes) d = std::max(d, hole.radius - Length(units - hole.centre));
         return d * scale;
     };
     Cover(image, palette, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)}, Color(1, 1, 1, 1));

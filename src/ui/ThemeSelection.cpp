@@ -2,13 +2,6 @@
 
 #include "core/GameStateController.h"
 
-void ThemeSelection::Awake() {
-    EventBusSystem::EventBus::Subscribe(this);
-    Refresh();
-}
-
-void ThemeSelection::OnDestroy() { EventBusSystem::EventBus::Unsubscribe(this); }
-
 void ThemeSelection::SetTheme() { GameStateController::Instance().ChangeColorTheme(themeName); }
 
 void ThemeSelection::Refresh() {
