@@ -7,6 +7,7 @@
 #include "board/GameTimerController.h"
 #include "board/HiddenCell.h"
 #include "core/DataStorage.h"
+#include "core/GameInfoText.h"
 #include "core/GameStateController.h"
 #include "core/SceneLoader.h"
 #include "engine/Format.h"
@@ -138,11 +139,7 @@ void GameController::StartGame() {
     }
     RaiseStartEvents();
     PlayerData::CurrentGame& live = Live();
-    engine::Debug::Log(engine::Format("[GameInfo] Play Report\nMap: {0} ({1} in {2})\n", live.mapIndex,
-                                      EnumName(live.difficulty), EnumName(live.gameType)) +
-                       engine::Format("Seed: {0}\n", live.mapSeed) +
-                       engine::Format("Generation Seed: {0}\n", live.generationSeed) +
-                       engine::Format("Repeats: {0}", live.dailyRepeatCount));
+    engine::Debug::Log("[GameInfo] Play Report\n" + GameInfoText(live, live.gameType));
 }
 
 void GameController::PlayRecord(std::shared_ptr<PlayerData::CurrentGame> record, bool replayPlacements) {

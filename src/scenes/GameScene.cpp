@@ -9,6 +9,7 @@
 #include "core/Assets.h"
 #include "core/DataStorage.h"
 #include "core/SceneLoader.h"
+#include "devtools/GameErrorLogger.h"
 #include "engine/AudioClip.h"
 #include "engine/Physics2D.h"
 #include "engine/Scene.h"
@@ -277,6 +278,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildGenerationPanel(root, game);
     BuildOverlays(scene, game, *bar.restart);
     BuildSolvedPanel(scene, *bar.timer);
+    scene.CreateRoot("GameErrorLogger").AddComponent<GameErrorLogger>();
 }
 
 void BuildShopScene(engine::Scene& scene) {

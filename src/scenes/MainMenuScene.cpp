@@ -2,6 +2,7 @@
 #include "core/DataStorage.h"
 #include "core/GameStateController.h"
 #include "core/SceneLoader.h"
+#include "devtools/GameErrorLogger.h"
 #include "engine/Scene.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
@@ -53,6 +54,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     engine::Button& resume = TextButton(root, "Continue", "Continue", {720, 132}, {0, y - 60}, true,
                                         [] { OpenGame(GameType::Continue); });
     resume.gameObject().SetActive(GameController::CanContinue(DataStorage::Instance().PlayerData.currentGame, LayoutCount()));
+    scene.CreateRoot("GameErrorLogger").AddComponent<GameErrorLogger>();
 }
 
 }  // namespace scenes

@@ -14,6 +14,7 @@
 #include "core/ServerTime.h"
 #include "core/SoundManager.h"
 #include "core/UtilityTool.h"
+#include "devtools/WebForms.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -169,6 +170,9 @@ void BuildStartupScene(engine::Scene& scene) {
     services.AddComponent<DontDesntroyInit>();
     services.AddComponent<InitializeEngineServices>(std::make_unique<platform::DesktopOnlineServices>()).environment =
         data.settings.environment;
+    engine::GameObject& webForms = scene.CreateRoot("WebForms");
+    webForms.AddComponent<DontDesntroyInit>();
+    webForms.AddComponent<WebForms>(data.settings.webForms);
 
     auto& init = scene.CreateRoot("Init").AddComponent<Init>();
     init.modulesInstances = std::move(modules);

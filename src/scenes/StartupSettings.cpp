@@ -37,6 +37,9 @@ StartupSettings StartupSettings::Read(const engine::Settings& settings) {
     read.gameServices.signInResult = signIns[settings.GetChoice("DesktopGameServices.signInResult", {"success", "failure", "none"})];
     read.gameServices.answerSeconds = settings.GetFloat("DesktopGameServices.answerSeconds");
     read.gameServices.failReports = settings.GetBool("DesktopGameServices.failReports");
+
+    for (size_t form = 0; form < kWebFormCount; ++form)
+        read.webForms[form] = settings.GetString(std::string("WebForms.") + WebFormName(static_cast<WebForm>(form)));
     return read;
 }
 

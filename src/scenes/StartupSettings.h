@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/MetricsController.h"
+#include "devtools/WebForms.h"
 #include "engine/DateTime.h"
 #include "platform/DesktopAdsSdk.h"
 #include "platform/DesktopGameServices.h"
@@ -27,6 +28,7 @@ struct StartupSettings {
     LeaderboardIds leaderboardIds;
     // Its file is the data folder's, known when the client is made.
     platform::DesktopGameServicesConfig gameServices;
+    WebForms::Endpoints webForms;
 
     // Throws SettingsError naming the file, the key and the type it should have.
     static StartupSettings Read(const engine::Settings& settings);

@@ -54,10 +54,26 @@ struct IgnoreLeaksOfTheXLibraries {
 };
 #endif
 
-// An X server of our own, on the first free display, for the length of a test.
+// An X server of our own, on the first free display, for the length of a test. A server that reports
+// its display and then goes, or takes no client, is replaced: on a loaded machine parallel servers
+// now and then race for one display.
 class Xvfb {
 public:
     Xvfb() {
+        for (int attempt = 0; attempt < 3 && display_.empty(); ++attempt) {
+            Start();
+            if (!display_.empty() && !TakesClients()) {
+                std::fprintf(stderr, "Xvfb on %s took no client; starting another\n", display_.c_str());
+                Stop();
+            }
+        }
+    }
+    ~Xvfb() { Stop(); }
+    bool ready() const { return !display_.empty(); }
+    const std::string& display() const { return display_; }
+
+private:
+    void Start() {
         int ready[2];
         if (pipe(ready) != 0) return;
         pid_ = fork();
@@ -77,16 +93,25 @@ public:
             display_ = ":" + std::to_string(std::atoi(number));
         close(ready[0]);
     }
-    ~Xvfb() {
+    // The server still runs and an X client can open its display (when xdotool is there to try).
+    bool TakesClients() {
+        if (waitpid(pid_, nullptr, WNOHANG) != 0) {
+            pid_ = -1;  // gone already, and reaped
+            return false;
+        }
+        if (std::system("command -v xdotool >/dev/null") != 0) return true;
+        std::string probe = "DISPLAY=" + display_ + " timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1";
+        return std::system(probe.c_str()) == 0;
+    }
+    void Stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
+        pid_ = -1;
+        display_.clear();
     }
-    bool ready() const { return !display_.empty(); }
-    const std::string& display() const { return display_; }
 
-private:
     pid_t pid_ = -1;
     std::string display_;
 };
