@@ -1,8 +1,23 @@
 #include "engine/SpriteRegistry.h"
 
+#include <vector>
+
 #include "engine/Icons.h"
 
 namespace engine {
+
+namespace {
+std::vector<PictureSource>& Sources() {
+    static std::vector<PictureSource> sources;
+    return sources;
+}
+
+PixelImage Draw(std::string_view id) {
+    PixelImage image = Icons::Draw(id);
+    for (size_t i = 0; image.Empty() && i < Sources().size(); ++i) image = Sources()[i](id);
+    return image;
+}
+}  // namespace
 
 void SpriteRegistry::Add(const std::string& id, PixelImage image) {
     sprites_[id] = Sprite{std::move(image), nextRevision_++};
@@ -11,10 +26,12 @@ void SpriteRegistry::Add(const std::string& id, PixelImage image) {
 const Sprite* SpriteRegistry::Find(std::string_view id) const {
     auto it = sprites_.find(id);
     if (it != sprites_.end()) return &it->second;
-    PixelImage icon = Icons::Draw(id);
-    if (icon.Empty()) return nullptr;
-    auto added = sprites_.emplace(std::string(id), Sprite{std::move(icon), nextRevision_++}).first;
+    PixelImage picture = Draw(id);
+    if (picture.Empty()) return nullptr;
+    auto added = sprites_.emplace(std::string(id), Sprite{std::move(picture), nextRevision_++}).first;
     return &added->second;
 }
+
+void SpriteRegistry::AddSource(PictureSource source) { Sources().push_back(std::move(source)); }
 
 }  // namespace engine

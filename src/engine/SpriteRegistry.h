@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,13 +16,20 @@ struct Sprite {
     std::uint64_t revision = 0;
 };
 
-// Sprites by text id ("coin", "flag_DE", ...). The built-in icons are drawn on first use.
+// Draws the picture of an id, or returns an empty image for an id it does not know.
+using PictureSource = std::function<PixelImage(std::string_view id)>;
+
+// Sprites by text id ("coin", "flag_DE", ...). The built-in icons, and the pictures of the sources
+// added, are drawn on first use.
 class SpriteRegistry {
 public:
     // Adds the sprite, or replaces the one with this id.
     void Add(const std::string& id, PixelImage image);
-    // Null when no sprite and no icon has this id.
+    // Null when no sprite, no icon and no source has this id.
     const Sprite* Find(std::string_view id) const;
+
+    // A source every registry asks, after the built-in icons, for the rest of the process.
+    static void AddSource(PictureSource source);
 
 private:
     mutable std::map<std::string, Sprite, std::less<>> sprites_;

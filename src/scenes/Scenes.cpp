@@ -10,6 +10,7 @@
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StartupScene.h"
+#include "ui/ThemePictures.h"
 
 namespace scenes {
 
@@ -43,6 +44,7 @@ void LoadEditorData() {
 }
 
 void RegisterScenes() {
+    ThemePictures::Register();
     engine::SceneManager::RegisterScene(StartupScene, BuildStartupScene);
     engine::SceneManager::RegisterScene("MainMenu", BuildMainMenuScene);
     engine::SceneManager::RegisterScene("Game", BuildGameScene);
