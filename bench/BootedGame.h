@@ -1,13 +1,20 @@
 #pragma once
 
-#include <filesystem>
+#include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
+
+#include "board/GameController.h"
 #include "core/Assets.h"
+#include "core/GameStateController.h"
 #include "engine/Application.h"
 #include "engine/Guid.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/sdl/SdlFrontEnd.h"
 #include "scenes/Scenes.h"
 
 // The frames every benchmark of the whole game steps.
@@ -35,4 +42,37 @@ inline void BootOnce() {
                     !engine::SceneManager::GetSceneByName("Onboarding");
          ++i)
         Driver().Frames(1);
+}
+
+// The side-13 layout with the most cells.
+inline constexpr int kLargestLayout = 12;
+
+inline GameController* Game() {
+    engine::Scene* scene = engine::SceneManager::GetSceneByName("Game");
+    engine::GameObject* canvas = scene ? scene->FindRoot("Canvas") : nullptr;
+    engine::GameObject* object = canvas ? canvas->FindChild("GameController") : nullptr;
+    return object ? object->GetComponent<GameController>() : nullptr;
+}
+
+// Loads the scene and runs its first frame, in which the board is generated and built.
+inline GameController& StartLargest() {
+    GameStateController& state = GameStateController::Instance();
+    state.gameType = GameType::NewGame;
+    state.SetDifficultySettings(Difficulty::Hard);
+    state.savedMapIndex = CurrentMapSettings{kLargestLayout};
+    engine::SceneManager::LoadScene("Game");
+    engine::SceneManager::ApplyPending();
+    Driver().Frames(1);
+    return *Game();
+}
+
+// Runs the benchmark on the software renderer's 540 x 960 target, or skips it when there is none.
+template <class Run>
+void InSoftware(benchmark::State& state, Run run) {
+    std::unique_ptr<engine::FrontEnd> target = engine::CreateHeadlessFrontEnd(540, 960);
+    if (!target) {
+        state.SkipWithError("no software target");
+        return;
+    }
+    run(state, target.get());
 }

@@ -3,42 +3,15 @@
 // with its modules.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 #include "BootedGame.h"
-#include "board/GameController.h"
 #include "board/HiddenCell.h"
-#include "core/GameStateController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/sdl/SdlFrontEnd.h"
 #include "engine/ui/CanvasSystem.h"
 
 namespace {
-
-// The side-13 layout with the most cells.
-constexpr int kLargestLayout = 12;
-
-GameController* Game() {
-    engine::Scene* scene = engine::SceneManager::GetSceneByName("Game");
-    engine::GameObject* canvas = scene ? scene->FindRoot("Canvas") : nullptr;
-    engine::GameObject* object = canvas ? canvas->FindChild("GameController") : nullptr;
-    return object ? object->GetComponent<GameController>() : nullptr;
-}
-
-// Loads the scene and runs its first frame, in which the board is generated and built.
-GameController& StartLargest() {
-    GameStateController& state = GameStateController::Instance();
-    state.gameType = GameType::NewGame;
-    state.SetDifficultySettings(Difficulty::Hard);
-    state.savedMapIndex = CurrentMapSettings{kLargestLayout};
-    engine::SceneManager::LoadScene("Game");
-    engine::SceneManager::ApplyPending();
-    Driver().Frames(1);
-    return *Game();
-}
 
 void GameSceneStart(benchmark::State& state) {
     BootOnce();
@@ -100,12 +73,7 @@ BENCHMARK(SteadyFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 // The same frame drawn into pixels by the software renderer at 540 x 960.
 void SteadyFrameSoftware(benchmark::State& state) {
-    std::unique_ptr<engine::FrontEnd> target = engine::CreateHeadlessFrontEnd(540, 960);
-    if (!target) {
-        state.SkipWithError("no software target");
-        return;
-    }
-    RunSteadyFrames(state, target.get());
+    InSoftware(state, RunSteadyFrames);
 }
 BENCHMARK(SteadyFrameSoftware)->Unit(benchmark::kMicrosecond);
 

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/SpriteRegistry.h"
 #include "ui/Icons.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +11,7 @@ int main(int argc, char** argv) {
     const std::string home = testing::TempDir() + "equagrid-home";
     setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-    // Every renderer of the tests draws the game's pictures, as the game's own do.
-    engine::SpriteRegistry::SetPictureSource(Icons::Draw);
+    // Every renderer of the tests draws the game's icons, as the game's own do.
+    Icons::Register();
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,19 +16,20 @@ struct Sprite {
     std::uint64_t revision = 0;
 };
 
+// Draws the picture of an id, or returns an empty image for an id it does not know.
+using PictureSource = std::function<PixelImage(std::string_view id)>;
+
 // Sprites by text id ("coin", "flag_DE", ...). An id without a sprite is drawn on first use by the
-// picture source, which the game sets once for every registry of the process.
+// first source that knows it; the game adds its sources once for every registry of the process.
 class SpriteRegistry {
 public:
-    // The picture of an id, or an empty image when the source has none.
-    using PictureSource = PixelImage (*)(std::string_view id);
-    // Returns the source it replaces; null draws nothing.
-    static PictureSource SetPictureSource(PictureSource source);
-
     // Adds the sprite, or replaces the one with this id.
     void Add(const std::string& id, PixelImage image);
-    // Null when no sprite and no picture has this id.
+    // Null when no sprite and no source has this id.
     const Sprite* Find(std::string_view id) const;
+
+    // A source every registry asks, after those added before it, for the rest of the process.
+    static void AddSource(PictureSource source);
 
 private:
     mutable std::map<std::string, Sprite, std::less<>> sprites_;

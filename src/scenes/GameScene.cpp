@@ -70,9 +70,10 @@ engine::Text& CellLabel(GameObject& cell) {
 GameObject& Highlight(GameObject& cell) {
     GameObject& object = Fill(cell, "Selection");
     engine::RectTransform::Of(object).Stretch(-6, -6, -6, -6);
-    engine::Image& ring = Panel(object, {0, 0, 0, 0}, 20);
+    engine::Image& ring = Panel(object, engine::Color{0, 0, 0, 0}, 20);
     ring.outlineWidth = 6;
-    ring.outlineColor = Theme(ColorThemeEnum::Accent);
+    // Fixed like the cell styles it goes with, which read on both themes.
+    ring.outlineColor = EditorData::Get().LightColor(ColorThemeEnum::Accent);
     ring.raycastTarget = false;
     object.SetActive(false);
     return object;
@@ -98,7 +99,8 @@ void TileTemplate(GameObject& placeholder) {
     engine::RectTransform::Of(placeholder);
     GameObject& tile = Rect(placeholder, "Tile", {kTileSide, kTileSide});
     auto& face = tile.AddComponent<CellController>();
-    face.cellImage = &Panel(tile, Theme(ColorThemeEnum::Accent), 16, true);
+    // Painted in its cell style by the cell view.
+    face.cellImage = &Panel(tile, Hex("#FFFFFF"), 16, true);
     face.label = &CellLabel(tile);
     // With a mouse the lifted tile sits under the pointer, so the drop lands where the pointer is.
     tile.AddComponent<CellInteraction>().offset = {0, 0};
@@ -128,11 +130,11 @@ TopBar BuildTopBar(GameObject& safeArea, GameController& game) {
     GameObject& clock = Rect(bar, "Clock", {300, 132}, {0, 0});
     auto& timer = clock.AddComponent<GameTimerController>();
     timer.canvasGroup = &clock.AddComponent<engine::CanvasGroup>();
-    timer.timerText = &Label(clock, "00:00", 64, Theme(ColorThemeEnum::Font), true);
+    timer.timerText = &Label(clock, "00:00", 64, ColorThemeEnum::Font, true);
 
     engine::Button& sort = IconButton(bar, "Sort", "arrow_right", {270, 0}, [&game] { game.ChangeOrder(); });
     sort.gameObject().FindChild("Icon")->SetActive(false);
-    Label(Fill(sort.gameObject(), "Label"), "1-9", 40, Theme(ColorThemeEnum::Accent), true);
+    Label(Fill(sort.gameObject(), "Label"), "1-9", 40, ColorThemeEnum::Accent, true);
 
     engine::Button& hint = IconButton(bar, "Hint", "hint", {426, 0}, {});
     HintController* controller = &hint.gameObject().AddComponent<HintController>();
@@ -142,13 +144,13 @@ TopBar BuildTopBar(GameObject& safeArea, GameController& game) {
     controller->usageSound = Sounds().hint;
     hint.onClick.Add([controller] { controller->TryUseHint(); });
     GameObject& badge = Rect(hint.gameObject(), "Count", {64, 64}, {52, 52});
-    Panel(badge, Theme(ColorThemeEnum::Accent), 32);
+    Panel(badge, ColorThemeEnum::Accent, 32);
     controller->hintsBadge = &badge;
     controller->hintsCount = &Label(Fill(badge, "Label"), "0", 36, Hex("#FFFFFF"), true);
     GameObject& coins = Rect(hint.gameObject(), "Coins", {150, 56}, {0, -100});
-    Panel(coins, Theme(ColorThemeEnum::BackgroundPanels), 28, true);
+    Panel(coins, ColorThemeEnum::BackgroundPanels, 28, true);
     Icon(coins, "Coin", "coin", 40, Hex("#F5B400"), {-40, 0});
-    Label(Rect(coins, "Price", {90, 56}, {22, 0}), std::to_string(controller->cost), 36, Theme(ColorThemeEnum::Font), true);
+    Label(Rect(coins, "Price", {90, 56}, {22, 0}), std::to_string(controller->cost), 36, ColorThemeEnum::Font, true);
     controller->coinsPanel = &coins;
     return {&timer, pauseIcon, controller, &restart};
 }
@@ -180,16 +182,17 @@ void BuildBoardArea(GameObject& safeArea, GameController& game, engine::Canvas& 
 
 void BuildGenerationPanel(GameObject& root, GameController& game) {
     GameObject& panel = Fill(root, "Generation");
-    Panel(panel, Theme(ColorThemeEnum::Background), 0);
-    LocalizedLabel(Rect(panel, "Title", {900, 100}, {0, 60}), "BuildingBoard", 56, Theme(ColorThemeEnum::Font), true);
-    game.labelOperatorsCount = &Label(Rect(panel, "Status", {900, 80}, {0, -40}), "", 32, Theme(ColorThemeEnum::FontDescription));
+    Panel(panel, ColorThemeEnum::Background, 0);
+    LocalizedLabel(Rect(panel, "Title", {900, 100}, {0, 60}), "BuildingBoard", 56, ColorThemeEnum::Font, true);
+    // Coloured by the board's generation status.
+    game.labelOperatorsCount = &Label(Rect(panel, "Status", {900, 80}, {0, -40}), "", 32, Hex("#6B7280"));
     GameObject& rules = Rect(panel, "RulesError", {900, 80}, {0, -120});
     game.labelRulesError = &LocalizedLabel(rules, "RulesError", 32, Hex("#E5484D"));
     rules.SetActive(false);
     game.generationPanel = &panel;
 
     GameObject& failed = Dialog(panel, "Failed", {760, 440});
-    LocalizedLabel(Rect(failed, "Message", {700, 160}, {0, 80}), "BoardsFailed", 44, Theme(ColorThemeEnum::Font), true)
+    LocalizedLabel(Rect(failed, "Message", {700, 160}, {0, 80}), "BoardsFailed", 44, ColorThemeEnum::Font, true)
         .wrapping = true;
     TextButton(failed, "Menu", "Menu", {600, 132}, {0, -110}, true,
                [] { SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single); });
@@ -205,14 +208,14 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
     GameObject& card = Dialog(root, "Paused", {760, 760});
     GameObject& paused = *card.parent();
     pausePanel.panel = &paused;
-    LocalizedLabel(Rect(card, "Title", {700, 100}, {0, 290}), "Pause", 72, Theme(ColorThemeEnum::Font), true);
+    LocalizedLabel(Rect(card, "Title", {700, 100}, {0, 290}), "Pause", 72, ColorThemeEnum::Font, true);
     PausePanel* panel = &pausePanel;
     TextButton(card, "Resume", "Resume", {600, 132}, {0, 130}, true, [panel] { panel->Unpause(); });
     TextButton(card, "Menu", "Menu", {600, 132}, {0, -30}, false, [&game] {
         game.Save();
         SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single);
     });
-    LocalizedLabel(Rect(card, "LayoutTitle", {700, 60}, {0, -150}), "BoardLayout", 32, Theme(ColorThemeEnum::FontDescription));
+    LocalizedLabel(Rect(card, "LayoutTitle", {700, 60}, {0, -150}), "BoardLayout", 32, ColorThemeEnum::FontDescription);
     IconButton(card, "PreviousLayout", "arrow_left", {-150, -260}, [&game] { game.ChangeMap(false); });
     IconButton(card, "NextLayout", "arrow_right", {150, -260}, [&game] { game.ChangeMap(true); });
     paused.SetActive(false);
@@ -221,7 +224,7 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
     GameObject& prompt = CoveringDialog(root, "RestartPrompt", {760, 440});
     GameObject& promptLayer = *prompt.parent();
     LocalizedLabel(Rect(prompt, "Title", {700, 160}, {0, 110}), "RestartQuestion", 44,
-          Theme(ColorThemeEnum::Font), true)
+          ColorThemeEnum::Font, true)
         .wrapping = true;
     GameObject* promptObject = &promptLayer;
     TextButton(prompt, "Yes", "Restart", {300, 132}, {-170, -100}, true, [&game] { game.RestartMap(true); });
@@ -243,7 +246,7 @@ void BuildSolvedPanel(engine::Scene& scene, GameTimerController& timer) {
     // The win also pauses the game: the result hides the pause card under it.
     GameObject& card = CoveringDialog(root, "Solved", {760, 520});
     LocalizedLabel(Rect(card, "Title", {700, 100}, {0, 160}), "Solved", 72, Hex("#30A46C"), true);
-    solved.timeText = &Label(Rect(card, "Time", {700, 80}, {0, 50}), "00:00", 56, Theme(ColorThemeEnum::Font), true);
+    solved.timeText = &Label(Rect(card, "Time", {700, 80}, {0, 50}), "00:00", 56, ColorThemeEnum::Font, true);
     SolvedPanel* panel = &solved;
     TextButton(card, "Menu", "Menu", {600, 132}, {0, -130}, true, [panel] { panel->BackToMenu(); });
     solved.panel = card.parent();
@@ -259,7 +262,7 @@ void BuildGameScene(engine::Scene& scene) {
 
     GameObject& root = scene.CreateRoot("Canvas");
     auto& canvas = root.AddComponent<engine::Canvas>();
-    Panel(Fill(root, "Background"), Theme(ColorThemeEnum::Background), 0).raycastTarget = false;
+    Backdrop(root);
     GameObject& safeArea = Fill(root, "SafeArea");
 
     GameObject& boardObject = root.CreateChild("GameController");
@@ -282,7 +285,7 @@ void BuildShopScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
     GameObject& card = Dialog(root, "Shop", {900, 1200});
-    LocalizedLabel(Rect(card, "Title", {800, 100}, {0, 480}), "Shop", 72, Theme(ColorThemeEnum::Font), true);
+    LocalizedLabel(Rect(card, "Title", {800, 100}, {0, 480}), "Shop", 72, ColorThemeEnum::Font, true);
     IconButton(card, "Close", "cross", {360, 480}, [] { engine::SceneManager::UnloadScene("Shop"); });
 }
 

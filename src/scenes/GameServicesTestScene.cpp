@@ -14,12 +14,12 @@ void BuildGameServicesTestScene(engine::Scene& scene) {
     const StartupSettings& settings = EditorData::Get().settings;
     engine::GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>();
-    Panel(Fill(root, "Background"), Theme(ColorThemeEnum::Background), 0).raycastTarget = false;
-    LocalizedLabel(Rect(root, "Title", {984, 120}, {0, 700}), "GameServicesTest", 64, Theme(ColorThemeEnum::Font), true);
+    Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0).raycastTarget = false;
+    LocalizedLabel(Rect(root, "Title", {984, 120}, {0, 700}), "GameServicesTest", 64, ColorThemeEnum::Font, true);
 
     auto& controller = root.CreateChild("GameServices").AddComponent<GameServicesController>(
         MakeGameServices(settings.gameServices), settings.leaderboardIds.endless);
-    controller.label = &Label(Rect(root, "Status", {984, 200}, {0, -420}), "", 36, Theme(ColorThemeEnum::FontDescription));
+    controller.label = &Label(Rect(root, "Status", {984, 200}, {0, -420}), "", 36, ColorThemeEnum::FontDescription);
     GameServicesController* owner = &controller;
     TextButton(root, "OpenLeaderboard", "LoadScores", {720, 132}, {0, 400}, false, [owner] { owner->OpenLeaderboard(); });
     TextButton(root, "PostScore", "PostScore", {720, 132}, {0, 220}, true, [owner] { owner->PostScore(); });

@@ -27,38 +27,38 @@ void PlayerRow(GameObject& row) {
     auto& panel = row.AddComponent<LeaderboardPlayerPanel>();
     panel.placeSprites = {"medal_gold", "medal_silver", "medal_bronze"};
     panel.placeImage = &Picture(row, "Medal", "medal_gold", {88, 88}, {-410, 0});
-    panel.place = &Label(Rect(row, "Place", {100, 80}, {-410, 0}), "", 40, Theme(ColorThemeEnum::FontDescription), true);
+    panel.place = &Label(Rect(row, "Place", {100, 80}, {-410, 0}), "", 40, ColorThemeEnum::FontDescription, true);
     panel.region = &Picture(row, "Flag", "flag_default", {72, 48}, {-315, 0});
-    panel.playerName = &Label(Rect(row, "Name", {480, 80}, {-15, 0}), "", 40, Theme(ColorThemeEnum::Font), false,
+    panel.playerName = &Label(Rect(row, "Name", {480, 80}, {-15, 0}), "", 40, ColorThemeEnum::Font, false,
                               engine::TextAnchor::MiddleLeft);
     panel.playerName->wrapping = false;
-    panel.score = &Label(Rect(row, "Score", {200, 80}, {360, 0}), "", 44, Theme(ColorThemeEnum::Font), true,
+    panel.score = &Label(Rect(row, "Score", {200, 80}, {360, 0}), "", 44, ColorThemeEnum::Font, true,
                          engine::TextAnchor::MiddleRight);
 }
 
 // The player's flag and region, a button to the region screen.
 void RegionButton(GameObject& root) {
     GameObject& object = Rect(root, "Region", {984, 132}, {0, 690});
-    Panel(object, Theme(ColorThemeEnum::BackgroundPanels), 24, true);
+    Panel(object, ColorThemeEnum::BackgroundPanels, 24, true);
     object.AddComponent<engine::Button>().onClick.Add(
         [] { SceneLoader::Instance().OpenScene("Region", engine::LoadSceneMode::Additive); });
     object.AddComponent<Flag>().flagIcon = &Picture(object, "Flag", "flag_default", {96, 64}, {-420, 0});
     engine::Text& label = LocalizedLabel(Rect(object, "RegionInfo", {680, 100}, {10, 0}), "ChooseRegion", 40,
-                                         Theme(ColorThemeEnum::Font), false, engine::TextAnchor::MiddleLeft);
+                                         ColorThemeEnum::Font, false, engine::TextAnchor::MiddleLeft);
     label.gameObject().AddComponent<RegionInfo>().label = &label;
-    Icon(object, "Arrow", "arrow_right", 56, Theme(ColorThemeEnum::Accent), {430, 0});
+    Icon(object, "Arrow", "arrow_right", 56, ColorThemeEnum::Accent, {430, 0});
 }
 
 // World and Country. The chosen tab's pill stays white in both themes, so its label reads in the
 // Light font colour on either; on the dark theme the other tab's label is in the Dark font colour.
 void Tabs(GameObject& root, const EditorData& data) {
     GameObject& bar = Rect(root, "Tabs", {984, 112}, {0, 540});
-    Panel(bar, Theme(ColorThemeEnum::AccentInactive), 56);
+    Panel(bar, ColorThemeEnum::AccentInactive, 56);
     const std::pair<LeaderboardType, const char*> tabs[] = {{LeaderboardType::World, "World"}, {LeaderboardType::Country, "Country"}};
     float x = -244;
     for (const auto& [type, key] : tabs) {
         GameObject& tab = Rect(bar, key, {480, 96}, {x, 0});
-        Panel(tab, {0, 0, 0, 0}, 48);
+        Panel(tab, engine::Color{0, 0, 0, 0}, 48);
         GameObject& selected = Fill(tab, "Selected");
         Panel(selected, Hex("#FFFFFF"), 48, true).raycastTarget = false;
         auto& switcher = tab.AddComponent<LeaderboardTypeSwitcher>();
@@ -78,19 +78,21 @@ void BuildLeaderboardScene(engine::Scene& scene) {
     const EditorData& data = EditorData::Get();
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    Panel(Fill(root, "Background"), Theme(ColorThemeEnum::Background), 0);
+    Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
     TitleBar(root, "Leaderboard", [] { engine::SceneManager::UnloadScene("Leaderboard"); });
     RegionButton(root);
     Tabs(root, data);
 
     GameObject& card = Rect(root, "List", {984, 1180}, {0, -110});
-    Panel(card, Theme(ColorThemeEnum::BackgroundPanels), 24, true);
+    Panel(card, ColorThemeEnum::BackgroundPanels, 24, true);
     GameObject& content = ScrollList(card, "Rows", {984, 1156}, {}, 0, 12);
 
+    // An outline follows no theme: the player's Accent frame is an Accent panel under an inset one.
     GameObject& player = Rect(root, "Player", {984, 140}, {0, -810});
-    engine::Image& frame = Panel(player, Theme(ColorThemeEnum::BackgroundPanels), 24, true);
-    frame.outlineWidth = 4;
-    frame.outlineColor = Theme(ColorThemeEnum::Accent);
+    Panel(player, ColorThemeEnum::Accent, 24, true);
+    GameObject& inside = Fill(player, "Inside");
+    engine::RectTransform::Of(inside).Stretch(4, 4, 4, 4);
+    Panel(inside, ColorThemeEnum::BackgroundPanels, 20);
     GameObject& playerRow = Rect(player, "Row", {960, kRowHeight});
     PlayerRow(playerRow);
 

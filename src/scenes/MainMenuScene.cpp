@@ -8,6 +8,8 @@
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
 #include "services/TimerAds.h"
+#include "ui/PaletteController.h"
+#include "ui/ThemePictures.h"
 
 namespace scenes {
 
@@ -28,12 +30,15 @@ constexpr int kInterstitialCooldown = 120;
 void BuildMainMenuScene(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>();
-    Panel(Fill(root, "Background"), Theme(ColorThemeEnum::Background), 0).raycastTarget = false;
-    Label(Rect(root, "Title", {984, 140}, {0, 640}), "Equagrid", 96, Theme(ColorThemeEnum::Font), true);
-    LocalizedLabel(Rect(root, "Subtitle", {984, 80}, {0, 530}), "ChooseDifficulty", 40, Theme(ColorThemeEnum::FontDescription));
+    Backdrop(root);
+    Label(Rect(root, "Title", {984, 140}, {0, 640}), "Equagrid", 96, ColorThemeEnum::Font, true);
+    LocalizedLabel(Rect(root, "Subtitle", {984, 80}, {0, 530}), "ChooseDifficulty", 40, ColorThemeEnum::FontDescription);
     root.CreateChild("TimerAds").AddComponent<TimerAds>().cooldown = kInterstitialCooldown;
     IconButton(root, "Leaderboard", "trophy", {426, 846},
                [] { SceneLoader::Instance().OpenScene("Leaderboard", engine::LoadSceneMode::Additive); });
+    engine::Button& palette = IconButton(root, "Palette", ThemePictures::kPaletteIcon, {-426, 846}, {});
+    PaletteController* themes = &palette.gameObject().AddComponent<PaletteController>();
+    palette.onClick.Add([themes] { themes->ChangeColorTheme(); });
 
     const std::pair<Difficulty, const char*> difficulties[] = {
         {Difficulty::Easy, "Easy"}, {Difficulty::Normal, "Medium"}, {Difficulty::Hard, "Hard"}, {Difficulty::Insane, "Expert"}};

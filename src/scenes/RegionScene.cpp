@@ -17,12 +17,12 @@ using engine::GameObject;
 // A row: flag, name and the check mark of the player's region.
 void RegionRow(GameObject& row) {
     engine::RectTransform::Of(row).SetSizeDelta({984, 132});
-    Panel(row, Theme(ColorThemeEnum::BackgroundPanels), 24, true);
+    Panel(row, ColorThemeEnum::BackgroundPanels, 24, true);
     auto& select = row.AddComponent<SelectRegion>();
     select.flag = &Picture(row, "Flag", "flag_default", {96, 64}, {-420, 0});
-    LocalizedLabel(Rect(row, "Name", {680, 100}, {4, 0}), "Region", 44, Theme(ColorThemeEnum::Font), false,
+    LocalizedLabel(Rect(row, "Name", {680, 100}, {4, 0}), "Region", 44, ColorThemeEnum::Font, false,
                    engine::TextAnchor::MiddleLeft);
-    select.selection = &Icon(row, "Selected", "check", 64, Theme(ColorThemeEnum::Accent), {420, 0}).gameObject();
+    select.selection = &Icon(row, "Selected", "check", 64, ColorThemeEnum::Accent, {420, 0}).gameObject();
     SelectRegion* owner = &select;
     row.AddComponent<engine::Button>().onClick.Add([owner] { owner->Select(); });
 }
@@ -31,7 +31,7 @@ void RegionRow(GameObject& row) {
 void BuildRegionScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 40;
-    Panel(Fill(root, "Background"), Theme(ColorThemeEnum::Background), 0);
+    Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
     TitleBar(root, "Region", [] { engine::SceneManager::UnloadScene("Region"); });
 
     GameObject& list = root.CreateChild("Regions");

@@ -3,15 +3,16 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/SpriteRegistry.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StartupScene.h"
 #include "ui/Icons.h"
+#include "ui/ThemePictures.h"
 
 namespace scenes {
 
 void RegisterScenes() {
-    engine::SpriteRegistry::SetPictureSource(Icons::Draw);
+    Icons::Register();
+    ThemePictures::Register();
     engine::SceneManager::RegisterScene(StartupScene, BuildStartupScene);
     engine::SceneManager::RegisterScene("MainMenu", BuildMainMenuScene);
     engine::SceneManager::RegisterScene("Game", BuildGameScene);

@@ -8,7 +8,7 @@ namespace scenes {
 inline constexpr const char* StartupScene = "Startup";
 
 // Registers the builder of every scene of the game with the scene manager, and the game's pictures
-// as the sprites' picture source.
+// with the sprites.
 void RegisterScenes();
 
 }  // namespace scenes

@@ -82,42 +82,18 @@ const std::map<std::string, ModuleFactory>& Factories() {
     return factories;
 }
 
-engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
-    engine::GameObject& object = parent.CreateChild(name);
-    engine::RectTransform& rect = engine::RectTransform::Of(object);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return object;
-}
-
-engine::Image& Fill(engine::GameObject& object, engine::Color color, float radius) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.color = color;
-    image.cornerRadius = radius;
-    image.raycastTarget = false;
-    return image;
-}
-
-// A centred title over a rounded bar on the light background; the bar only shows progress.
+// A centred title over a rounded bar on the light background; the bar only shows progress. It is
+// drawn before the game state starts, so it keeps the Light theme.
 InitializationSceneController& BuildLoadingScreen(engine::Scene& scene, const EditorData& data) {
     engine::GameObject& root = scene.CreateRoot("LoadingScreen");
     root.AddComponent<engine::Canvas>();
-    engine::GameObject& background = root.CreateChild("Background");
-    engine::RectTransform::Of(background).Stretch();
-    Fill(background, data.LightColor(ColorThemeEnum::Background), 0);
+    ui::Panel(ui::Fill(root, "Background"), data.LightColor(ColorThemeEnum::Background), 0).raycastTarget = false;
+    ui::Label(ui::Rect(root, "Title", {984, 120}, {0, 120}), "Equagrid", 72, data.LightColor(ColorThemeEnum::Font), true);
 
-    auto& title = Box(root, "Title", {0, 120}, {984, 120}).AddComponent<engine::Text>();
-    title.text = "Equagrid";
-    title.fontSize = 72;
-    title.bold = true;
-    title.color = data.LightColor(ColorThemeEnum::Font);
-    title.alignment = engine::TextAnchor::MiddleCenter;
-    title.raycastTarget = false;
-
-    engine::GameObject& bar = Box(root, "ProgressBar", {0, -48}, {720, 32});
-    Fill(bar, data.LightColor(ColorThemeEnum::AccentInactive), 16);
-    engine::GameObject& fill = Box(bar, "Fill", {0, 0}, {0, 0});
-    Fill(fill, data.LightColor(ColorThemeEnum::Accent), 16);
+    engine::GameObject& bar = ui::Rect(root, "ProgressBar", {720, 32}, {0, -48});
+    ui::Panel(bar, data.LightColor(ColorThemeEnum::AccentInactive), 16).raycastTarget = false;
+    engine::GameObject& fill = ui::Rect(bar, "Fill", {0, 0});
+    ui::Panel(fill, data.LightColor(ColorThemeEnum::Accent), 16).raycastTarget = false;
     auto& slider = bar.AddComponent<engine::Slider>();
     slider.fillRect = engine::RectTransform::Of(fill);
     slider.SetInteractable(false);
@@ -137,29 +113,29 @@ void BuildSaveWarning(engine::Scene& scene) {
     auto& warning = root.AddComponent<SaveWarningBanner>();
 
     engine::GameObject& card = ui::Rect(root, "Banner", size, {0, 960 - 48 - size.y / 2});
-    ui::Panel(card, ui::Theme(ColorThemeEnum::BackgroundPanels), 24, true);
+    ui::Panel(card, ColorThemeEnum::BackgroundPanels, 24, true);
     engine::Handle<SaveWarningBanner> banner(&warning);
     card.AddComponent<engine::Button>().onClick.Add([banner] {
         if (SaveWarningBanner* shown = banner.Get()) shown->Dismiss();
     });
     ui::Panel(ui::Rect(card, "Stripe", {12, size.y - 72}, {-size.x / 2 + 36, 0}), ui::Hex("#E5484D"), 6);
-    ui::Icon(card, "Close", "cross", 40, ui::Theme(ColorThemeEnum::FontDescription), {size.x / 2 - 60, size.y / 2 - 60});
+    ui::Icon(card, "Close", "cross", 40, ColorThemeEnum::FontDescription, {size.x / 2 - 60, size.y / 2 - 60});
     // Between the stripe and the close mark.
     const float left = -size.x / 2 + 66, right = size.x / 2 - 96;
     const float textX = (left + right) / 2, textWidth = right - left;
     // One line, smaller where the language needs it.
     engine::Text& title = ui::LocalizedLabel(ui::Rect(card, "Title", {textWidth, 60}, {textX, 100}), "SaveWarningTitle", 44,
-                                             ui::Theme(ColorThemeEnum::Font), true, engine::TextAnchor::MiddleLeft);
+                                             ColorThemeEnum::Font, true, engine::TextAnchor::MiddleLeft);
     title.wrapping = false;
     title.autoSize = true;
     title.fontSizeMin = 32;
     title.fontSizeMax = 44;
     warning.reason = ui::LocalizedLabel(ui::Rect(card, "Reason", {textWidth, 100}, {textX, 8}), "SaveWarningOther", 34,
-                                        ui::Theme(ColorThemeEnum::Font), false, engine::TextAnchor::MiddleLeft)
+                                        ColorThemeEnum::Font, false, engine::TextAnchor::MiddleLeft)
                          .gameObject()
                          .GetComponent<engine::LocalizedText>();
     engine::Text& folder = ui::Label(ui::Rect(card, "Folder", {textWidth, 56}, {textX, -100}), "", 28,
-                                     ui::Theme(ColorThemeEnum::FontDescription), false, engine::TextAnchor::MiddleLeft);
+                                     ColorThemeEnum::FontDescription, false, engine::TextAnchor::MiddleLeft);
     // A long path takes a second line at a smaller size.
     folder.autoSize = true;
     folder.fontSizeMin = 20;

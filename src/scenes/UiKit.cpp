@@ -6,10 +6,45 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "scenes/EditorData.h"
+#include "ui/BackgroundThemeController.h"
+#include "ui/ColorThemeController.h"
+#include "ui/ThemePictures.h"
 
 namespace scenes::ui {
 
-engine::Color Theme(ColorThemeEnum role) { return EditorData::Get().LightColor(role); }
+namespace {
+// The Light colour, which every launch starts in.
+engine::Color StartColour(const Tone& tone) {
+    return tone.role && tone.role != ColorThemeEnum::Custom ? EditorData::Get().LightColor(*tone.role) : tone.light;
+}
+
+// Unless the tone is fixed, a controller that follows the theme from then on.
+ColorThemeController* Follow(engine::GameObject& object, const Tone& tone) {
+    if (!tone.role) return nullptr;
+    auto& controller = object.AddComponent<ColorThemeController>();
+    controller.colorType = *tone.role;
+    controller.colorLight = tone.light;
+    controller.colorNight = tone.night;
+    return &controller;
+}
+
+void Colour(engine::Image& image, const Tone& tone) {
+    image.color = StartColour(tone);
+    if (ColorThemeController* controller = Follow(image.gameObject(), tone)) controller->content = &image;
+}
+
+void Colour(engine::Text& text, const Tone& tone) {
+    text.color = StartColour(tone);
+    if (ColorThemeController* controller = Follow(text.gameObject(), tone)) controller->contentText = &text;
+}
+}  // namespace
+
+Tone Tone::Pair(engine::Color light, engine::Color night) {
+    Tone tone(light);
+    tone.role = ColorThemeEnum::Custom;
+    tone.night = night;
+    return tone;
+}
 
 engine::Color Hex(const char* hex) { return engine::Color::Hex(hex); }
 
@@ -22,29 +57,29 @@ engine::GameObject& Fill(engine::GameObject& parent, const std::string& name) {
     return engine::RectTransform::CreateFilling(parent, name).gameObject();
 }
 
-engine::Image& Panel(engine::GameObject& object, engine::Color color, float cornerRadius, bool shadow) {
+engine::Image& Panel(engine::GameObject& object, Tone tone, float cornerRadius, bool shadow) {
     auto& image = object.AddComponent<engine::Image>();
-    image.color = color;
+    Colour(image, tone);
     image.cornerRadius = cornerRadius;
     if (shadow) object.AddComponent<engine::Shadow>();
     return image;
 }
 
-engine::Text& Label(engine::GameObject& object, const std::string& text, float size, engine::Color color, bool bold,
+engine::Text& Label(engine::GameObject& object, const std::string& text, float size, Tone tone, bool bold,
                     engine::TextAnchor alignment) {
     auto& label = object.AddComponent<engine::Text>();
+    Colour(label, tone);
     label.text = text;
     label.fontSize = size;
-    label.color = color;
     label.bold = bold;
     label.alignment = alignment;
     label.raycastTarget = false;
     return label;
 }
 
-engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key, float size, engine::Color color,
-                             bool bold, engine::TextAnchor alignment) {
-    engine::Text& label = Label(object, key, size, color, bold, alignment);
+engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key, float size, Tone tone, bool bold,
+                             engine::TextAnchor alignment) {
+    engine::Text& label = Label(object, key, size, tone, bold, alignment);
     object.AddComponent<engine::LocalizedText>().text = {"GoogleTable", key};
     return label;
 }
@@ -57,36 +92,50 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, cons
     return image;
 }
 
-engine::Image& Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, float size,
-                    engine::Color color, engine::Vector2 position) {
+engine::Image& Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, float size, Tone tone,
+                    engine::Vector2 position) {
     engine::Image& image = Picture(parent, name, sprite, {size, size}, position);
-    image.color = color;
+    Colour(image, tone);
+    return image;
+}
+
+engine::Image& Backdrop(engine::GameObject& parent) {
+    engine::GameObject& object = Fill(parent, "Background");
+    auto& image = object.AddComponent<engine::Image>();
+    image.raycastTarget = false;
+    auto& fitter = object.AddComponent<engine::AspectRatioFitter>();
+    fitter.aspectMode = engine::AspectRatioFitter::AspectMode::EnvelopeParent;
+    auto& theme = object.AddComponent<BackgroundThemeController>();
+    theme.background = &image;
+    theme.aspectRatioFitter = &fitter;
+    theme.themeLight = ThemePictures::kLightBackground;
+    theme.themeDark = ThemePictures::kDarkBackground;
     return image;
 }
 
 engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& textKey,
                            engine::Vector2 size, engine::Vector2 position, bool primary, std::function<void()> onClick) {
     engine::GameObject& object = Rect(parent, name, size, position);
-    Panel(object, primary ? Theme(ColorThemeEnum::Accent) : Theme(ColorThemeEnum::BackgroundPanels), 24, true);
+    Panel(object, primary ? ColorThemeEnum::Accent : ColorThemeEnum::BackgroundPanels, 24, true);
     auto& button = object.AddComponent<engine::Button>();
     button.onClick.Add(std::move(onClick));
-    LocalizedLabel(Fill(object, "Label"), textKey, 44, primary ? Hex("#FFFFFF") : Theme(ColorThemeEnum::Accent), true);
+    LocalizedLabel(Fill(object, "Label"), textKey, 44, primary ? Tone(Hex("#FFFFFF")) : Tone(ColorThemeEnum::Accent), true);
     return button;
 }
 
 engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                            engine::Vector2 position, std::function<void()> onClick) {
     engine::GameObject& object = Rect(parent, name, {132, 132}, position);
-    Panel(object, Theme(ColorThemeEnum::BackgroundPanels), 24, true);
+    Panel(object, ColorThemeEnum::BackgroundPanels, 24, true);
     auto& button = object.AddComponent<engine::Button>();
     if (onClick) button.onClick.Add(std::move(onClick));
-    Icon(object, "Icon", sprite, 72, Theme(ColorThemeEnum::Accent));
+    Icon(object, "Icon", sprite, 72, ColorThemeEnum::Accent);
     return button;
 }
 
 engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey, std::function<void()> onClose) {
     engine::GameObject& bar = Rect(parent, "TitleBar", {984, 132}, {0, 846});
-    LocalizedLabel(Rect(bar, "Title", {680, 132}), titleKey, 64, Theme(ColorThemeEnum::Font), true);
+    LocalizedLabel(Rect(bar, "Title", {680, 132}), titleKey, 64, ColorThemeEnum::Font, true);
     IconButton(bar, "Close", "cross", {426, 0}, std::move(onClose));
     return bar;
 }
@@ -95,7 +144,7 @@ engine::GameObject& ScrollList(engine::GameObject& parent, const std::string& na
                                engine::Vector2 position, float spacing, float padding) {
     engine::GameObject& list = Rect(parent, name, size, position);
     // Catches the drags and wheel turns anywhere on the list, between the rows too.
-    Panel(list, {0, 0, 0, 0}, 0);
+    Panel(list, engine::Color{0, 0, 0, 0}, 0);
     list.AddComponent<engine::RectMask2D>();
     engine::GameObject& content = list.CreateChild("Content");
     auto& rect = engine::RectTransform::Of(content);
@@ -112,22 +161,22 @@ engine::GameObject& ScrollList(engine::GameObject& parent, const std::string& na
 }
 
 namespace {
-engine::GameObject& DialogOn(engine::GameObject& parent, const std::string& name, engine::Vector2 cardSize,
-                             engine::Color layerColor) {
-    engine::GameObject& layer = Fill(parent, name);
-    Panel(layer, layerColor, 0);
-    engine::GameObject& card = Rect(layer, "Card", cardSize);
-    Panel(card, Theme(ColorThemeEnum::BackgroundPanels), 24, true);
+engine::GameObject& DialogOn(engine::GameObject& parent, const std::string& name, engine::Vector2 cardSize, Tone layer) {
+    engine::GameObject& object = Fill(parent, name);
+    Panel(object, layer, 0);
+    engine::GameObject& card = Rect(object, "Card", cardSize);
+    Panel(card, ColorThemeEnum::BackgroundPanels, 24, true);
     return card;
 }
 }  // namespace
 
 engine::GameObject& Dialog(engine::GameObject& parent, const std::string& name, engine::Vector2 cardSize) {
-    return DialogOn(parent, name, cardSize, {0.07f, 0.09f, 0.15f, 0.45f});
+    // Over the dark theme the screen under the card must fall further to set the card apart.
+    return DialogOn(parent, name, cardSize, Tone::Pair({0.07f, 0.09f, 0.15f, 0.45f}, {0.01f, 0.02f, 0.05f, 0.7f}));
 }
 
 engine::GameObject& CoveringDialog(engine::GameObject& parent, const std::string& name, engine::Vector2 cardSize) {
-    return DialogOn(parent, name, cardSize, Theme(ColorThemeEnum::Background));
+    return DialogOn(parent, name, cardSize, ColorThemeEnum::Background);
 }
 
 }  // namespace scenes::ui

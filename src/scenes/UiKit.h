@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/GameEnums.h"
@@ -10,33 +11,48 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
-// The small pieces the scene builders compose, in the style guide's sizes and Light colours.
+// The small pieces the scene builders compose, in the style guide's sizes, following the colour theme.
 namespace scenes::ui {
 
-engine::Color Theme(ColorThemeEnum role);
 engine::Color Hex(const char* hex);
+
+// How a piece is coloured: by a role of the current theme, by a pair of its own for the Light theme
+// and the Dark one (a translucent layer), or by a fixed colour that no theme changes (the feedback
+// colours, white on Accent, a colour that another component writes).
+struct Tone {
+    Tone(ColorThemeEnum role) : role(role) {}
+    Tone(engine::Color fixed) : light(fixed), night(fixed) {}
+    static Tone Pair(engine::Color light, engine::Color night);
+
+    std::optional<ColorThemeEnum> role;  // Custom for a pair, none when fixed
+    engine::Color light;
+    engine::Color night;
+};
 
 // A child with a rectangle of the given size, anchored at its parent's centre.
 engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
                          engine::Vector2 position = {});
 // A child filling its parent.
 engine::GameObject& Fill(engine::GameObject& parent, const std::string& name);
-engine::Image& Panel(engine::GameObject& object, engine::Color color, float cornerRadius, bool shadow = false);
-engine::Text& Label(engine::GameObject& object, const std::string& text, float size, engine::Color color,
-                    bool bold = false, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-engine::Image& Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, float size,
-                    engine::Color color, engine::Vector2 position = {});
+engine::Image& Panel(engine::GameObject& object, Tone tone, float cornerRadius, bool shadow = false);
+engine::Text& Label(engine::GameObject& object, const std::string& text, float size, Tone tone, bool bold = false,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+engine::Image& Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, float size, Tone tone,
+                    engine::Vector2 position = {});
 // A sprite in its own colours (a flag, a medal): no theme tints it.
 engine::Image& Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector2 size,
                        engine::Vector2 position = {});
+// The screen's background picture, light or dark with the theme, covering its parent in the
+// picture's own shape.
+engine::Image& Backdrop(engine::GameObject& parent);
 // A label showing the text of a key of the string table "GoogleTable" in the selected language.
-engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key, float size, engine::Color color,
-                             bool bold = false, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-// A button 132 high with its label: the primary one in Accent with white text, the others white
-// with Accent text. The label is the text of textKey in the string table.
+engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key, float size, Tone tone, bool bold = false,
+                             engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A button 132 high with its label: the primary one in Accent with white text, the others on the
+// panel colour with Accent text. The label is the text of textKey in the string table.
 engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& textKey,
                            engine::Vector2 size, engine::Vector2 position, bool primary, std::function<void()> onClick);
-// A square white button with one Accent icon; the action may be added later.
+// A square button on the panel colour with one Accent icon; the action may be added later.
 engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                            engine::Vector2 position, std::function<void()> onClick);
 // The bar at the top of a screen opened on top: its title (a key of the string table) and a close
@@ -46,7 +62,7 @@ engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titl
 // content, top to bottom, `spacing` apart and inset by `padding`.
 engine::GameObject& ScrollList(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
                                engine::Vector2 position, float spacing, float padding = 0);
-// A full-screen dim layer and a white card at its centre, returned.
+// A full-screen dim layer and a card at its centre, returned.
 engine::GameObject& Dialog(engine::GameObject& parent, const std::string& name, engine::Vector2 cardSize);
 // The same on a full-screen layer of the background colour, for a dialog that opens over another
 // one (the pause card under it) and must hide it.

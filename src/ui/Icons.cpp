@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/SpriteRegistry.h"
 #include "engine/VectorShapes.h"
 
 namespace Icons {
@@ -243,6 +244,14 @@ PixelImage Draw(std::string_view name) {
         return image;
     }
     return {};
+}
+
+void Register() {
+    static const bool registered = [] {
+        engine::SpriteRegistry::AddSource(Draw);
+        return true;
+    }();
+    (void)registered;
 }
 
 }  // namespace Icons

@@ -6,7 +6,7 @@
 
 #include "engine/PixelImage.h"
 
-// The game's pictures, drawn by code at first use through the sprites' picture source.
+// The game's icons, flags and medals, drawn by code when a sprite first needs them.
 namespace Icons {
 
 // Icons are drawn at twice their 64-point design size and scaled down when drawn.
@@ -22,5 +22,7 @@ const std::vector<std::string>& Names();
 
 // The icon's pixels; an empty image for an unknown id.
 engine::PixelImage Draw(std::string_view name);
+// Makes the icons known to every sprite registry; once per process is enough.
+void Register();
 
 }  // namespace Icons

@@ -10,23 +10,31 @@
 namespace engine {
 namespace {
 
-std::vector<std::string> drawn;
+// Two sources of the test's own ids, added once for the whole run: the first knows "square" (4 x 2),
+// the second "square" too (9 x 9) and "round" (3 x 3). Each counts what it is asked.
+std::vector<std::string> asked;
 
-// A 4 x 2 picture for "square" alone.
-PixelImage CountingSource(std::string_view id) {
-    drawn.emplace_back(id);
-    return id == "square" ? PixelImage(4, 2) : PixelImage();
+void AddTestSources() {
+    static const bool added = [] {
+        SpriteRegistry::AddSource([](std::string_view id) {
+            asked.emplace_back(id);
+            return id == "square" ? PixelImage(4, 2) : PixelImage();
+        });
+        SpriteRegistry::AddSource([](std::string_view id) {
+            if (id == "square") return PixelImage(9, 9);
+            return id == "round" ? PixelImage(3, 3) : PixelImage();
+        });
+        return true;
+    }();
+    (void)added;
 }
 
 class SpriteRegistryTest : public testing::Test {
 protected:
     void SetUp() override {
-        drawn.clear();
-        previous = SpriteRegistry::SetPictureSource(CountingSource);
+        AddTestSources();
+        asked.clear();
     }
-    void TearDown() override { SpriteRegistry::SetPictureSource(previous); }
-
-    SpriteRegistry::PictureSource previous = nullptr;
 };
 
 TEST_F(SpriteRegistryTest, DrawsAPictureOnceOnFirstUseAndFindsAddedSprites) {
@@ -36,7 +44,7 @@ TEST_F(SpriteRegistryTest, DrawsAPictureOnceOnFirstUseAndFindsAddedSprites) {
     EXPECT_EQ(square->image.width, 4);
     EXPECT_EQ(sprites.Find("square"), square) << "a picture is drawn once";
     EXPECT_EQ(sprites.Find("nothing"), nullptr);
-    EXPECT_EQ(drawn, (std::vector<std::string>{"square", "nothing"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"square", "nothing"}));
 
     sprites.Add("square", PixelImage(2, 2));
     const Sprite* replaced = sprites.Find("square");
@@ -46,15 +54,16 @@ TEST_F(SpriteRegistryTest, DrawsAPictureOnceOnFirstUseAndFindsAddedSprites) {
     std::uint64_t before = replaced->revision;
     sprites.Add("square", PixelImage(3, 3));
     EXPECT_NE(sprites.Find("square")->revision, before);
-    EXPECT_EQ(drawn.size(), 2u) << "an added sprite is never drawn";
+    EXPECT_EQ(asked.size(), 2u) << "an added sprite is never drawn";
 }
 
-TEST_F(SpriteRegistryTest, WithoutASourceOnlyAddedSpritesExist) {
-    SpriteRegistry::SetPictureSource(nullptr);
+TEST_F(SpriteRegistryTest, TheFirstSourceThatKnowsAnIdDrawsIt) {
     SpriteRegistry sprites;
-    EXPECT_EQ(sprites.Find("square"), nullptr);
-    sprites.Add("square", PixelImage(1, 1));
-    EXPECT_NE(sprites.Find("square"), nullptr);
+    EXPECT_EQ(sprites.Find("square")->image.width, 4);
+    ASSERT_NE(sprites.Find("round"), nullptr);
+    EXPECT_EQ(sprites.Find("round")->image.width, 3);
+    SpriteRegistry other;
+    EXPECT_NE(other.Find("round"), nullptr) << "every registry asks the sources";
 }
 
 // Coverage of one pixel of a shape painted white over a clear 64 x 64 image, one unit a pixel.

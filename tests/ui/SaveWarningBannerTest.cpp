@@ -13,6 +13,11 @@ const char* const BannerPath = "DontDestroyOnLoad/SaveWarning/Banner";
 class SaveWarningBannerTest : public GameSceneTest {
 protected:
     engine::GameObject* Banner() { return automation.Find(BannerPath); }
+    // The card's colour and its title's.
+    std::pair<engine::Color, engine::Color> Colours() {
+        engine::GameObject* title = automation.Find(std::string(BannerPath) + "/Title");
+        return {Banner()->GetComponent<engine::Image>()->color, title->GetComponent<engine::Text>()->color};
+    }
     std::string Label(const char* name) {
         engine::GameObject* label = automation.Find(std::string(BannerPath) + "/" + name);
         return label ? label->GetComponent<engine::Text>()->text : "";
@@ -63,6 +68,30 @@ TEST_F(SaveWarningBannerTest, TheFirstFailedSaveShowsTheBannerForAFewSeconds) {
     EXPECT_EQ(Label("Reason"), "There is no room left on the disk of the data folder.");
     automation.Seconds(11);
     EXPECT_FALSE(Banner()->activeSelf());
+}
+
+// Shown by the save module, which starts before the game state: the banner keeps its Light colours
+// until the theme changes, then follows it.
+TEST_F(SaveWarningBannerTest, ABannerShownBeforeTheGameStateStartsIsLightAndThenFollowsTheTheme) {
+    engine::Application::SetPersistentDataPath(data.Write("plain", "x").string());
+    Boot();
+    ASSERT_TRUE(Banner()->activeSelf());
+    EXPECT_EQ(CountLogged(engine::LogType::Exception), 0);
+    EXPECT_EQ(Colours(), std::make_pair(engine::Color::Hex("#FFFFFF"), engine::Color::Hex("#1F2937")));
+    State().CycleColorTheme();
+    EXPECT_EQ(Colours(), std::make_pair(engine::Color::Hex("#1E2638"), engine::Color::Hex("#F3F4F6")));
+}
+
+TEST_F(SaveWarningBannerTest, ABannerFirstShownUnderTheDarkThemeIsDark) {
+    Boot();
+    State().CycleColorTheme();
+    {
+        FileSizeLimit full(16);
+        DataStorage::Instance().SaveData();
+    }
+    automation.Frames(1);
+    ASSERT_TRUE(Banner()->activeSelf());
+    EXPECT_EQ(Colours(), std::make_pair(engine::Color::Hex("#1E2638"), engine::Color::Hex("#F3F4F6")));
 }
 
 TEST(SaveWarningBanner, EachReasonHasAText) {
