@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/Icons.h"
+#include "ui/GamePictures.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     const std::string home = testing::TempDir() + "equagrid-home";
     setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-    // Every renderer of the tests draws the game's icons, as the game's own do.
-    Icons::Register();
+    // Every renderer of the tests draws the game's pictures, as the game's own do.
+    RegisterGamePictures();
     return RUN_ALL_TESTS();
 }

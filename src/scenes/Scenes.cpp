@@ -5,14 +5,12 @@
 #include "engine/SceneManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StartupScene.h"
-#include "ui/Icons.h"
-#include "ui/ThemePictures.h"
+#include "ui/GamePictures.h"
 
 namespace scenes {
 
 void RegisterScenes() {
-    Icons::Register();
-    ThemePictures::Register();
+    RegisterGamePictures();
     engine::SceneManager::RegisterScene(StartupScene, BuildStartupScene);
     engine::SceneManager::RegisterScene("MainMenu", BuildMainMenuScene);
     engine::SceneManager::RegisterScene("Game", BuildGameScene);

@@ -6,7 +6,6 @@
 #include <numbers>
 #include <utility>
 
-#include "engine/SpriteRegistry.h"
 #include "engine/VectorShapes.h"
 
 namespace Icons {
@@ -244,14 +243,6 @@ PixelImage Draw(std::string_view name) {
         return image;
     }
     return {};
-}
-
-void Register() {
-    static const bool registered = [] {
-        engine::SpriteRegistry::AddSource(Draw);
-        return true;
-    }();
-    (void)registered;
 }
 
 }  // namespace Icons

@@ -22,7 +22,5 @@ const std::vector<std::string>& Names();
 
 // The icon's pixels; an empty image for an unknown id.
 engine::PixelImage Draw(std::string_view name);
-// Makes the icons known to every sprite registry; once per process is enough.
-void Register();
 
 }  // namespace Icons

@@ -6,7 +6,6 @@
 
 #include "engine/Math.h"
 #include "engine/ShapeDistance.h"
-#include "engine/SpriteRegistry.h"
 #include "ui/Icons.h"
 
 namespace ThemePictures {
@@ -114,14 +113,6 @@ PixelImage Draw(std::string_view id) {
         return DrawBackdrop({Color::Hex("#121826"), Color::Hex("#0C111C"), Color::Hex("#5B93FF").WithAlpha(0.07f)});
     if (id == kPaletteIcon) return DrawPalette();
     return {};
-}
-
-void Register() {
-    static const bool registered = [] {
-        engine::SpriteRegistry::AddSource(Draw);
-        return true;
-    }();
-    (void)registered;
 }
 
 }  // namespace ThemePictures
