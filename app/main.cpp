@@ -22,6 +22,7 @@
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "scenes/EditorData.h"
 #include "scenes/Scenes.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "engine/Application.h"
@@ -10,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Tween.h"
+#include "engine/VectorShapes.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
@@ -120,6 +122,10 @@ void BM_CanvasFrameSoftware(benchmark::State& state) {
         state.SkipWithError("no software target");
         return;
     }
+    // The icons' picture: a disc of the size the game's icons are drawn at.
+    PixelImage coin(128, 128);
+    shapes::Paint(coin, shapes::Circle({32, 32}, 28), Color(1, 1, 1, 1), 0.5f);
+    target->GetRenderer().Sprites().Add("coin", std::move(coin));
     RunCanvasFrames(state, target.get());
 }
 BENCHMARK(BM_CanvasFrameSoftware)->Unit(benchmark::kMicrosecond);

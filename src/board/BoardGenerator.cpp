@@ -52,16 +52,6 @@ struct BoardGenerator::TryResult {
     int value = 0;
 };
 
-void BoardGenerator::HiddenCell::Link(engine::Vector2 pos) {
-    placedPosition = pos;
-    isPlaced = true;
-}
-
-void BoardGenerator::HiddenCell::Unlink() {
-    isPlaced = false;
-    placedPosition = {};
-}
-
 BoardGenerator::BoardGenerator(OperatorTable allowedOperatorsCount)
     : allowedOperatorsCount_(std::move(allowedOperatorsCount)) {}
 
@@ -98,7 +88,7 @@ void BoardGenerator::Create(const std::vector<bool>& currentMap) {
         for (int y = 0; y < side; ++y) {
             if (!currentMap.at(x * side + y)) continue;
             cellIndexAt_[x * side + y] = static_cast<int>(spawnedCells_.size());
-            spawnedCells_.push_back(Cell{{static_cast<float>(x), static_cast<float>(y)}, true, {}, false});
+            spawnedCells_.push_back(Cell{.position = {static_cast<float>(x), static_cast<float>(y)}, .isActive = true});
         }
     }
     auto lineIsEmpty = [&](int line, bool row) {
@@ -250,7 +240,7 @@ bool BoardGenerator::GenerateMissingCells(std::span<Cell* const> cells) {
             engine::Debug::LogFormat("Some math problem! {0}", value);
             return false;
         }
-        reduced.push_back(Cell{{}, false, std::to_string(value), false});
+        reduced.push_back(Cell{.text = std::to_string(value)});
         work.erase(work.begin() + static_cast<std::ptrdiff_t>(chosen), work.begin() + static_cast<std::ptrdiff_t>(chosen) + 2);
         work[chosen - 1] = &reduced.back();
     }

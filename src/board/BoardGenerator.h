@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/Operators.h"
+#include "board/PlayBoard.h"
 #include "board/PuzzleData.h"
 #include "core/DifficultySettings.h"
 #include "engine/Math.h"
@@ -20,28 +21,9 @@
 // cells, grid and tray from SpawnedCells, EmptyRows/EmptyColumns and HiddenCells.
 class BoardGenerator {
 public:
-    // One active board cell, or a bare equation slot of the quiz. Positions are (x row, y column).
-    struct Cell {
-        engine::Vector2 position;
-        bool isActive = false;
-        std::string text;  // empty until the fill writes it
-        bool isMarkedAsHiddenSpot = false;
-    };
-
-    // One hidden number: the tile the player places.
-    struct HiddenCell {
-        engine::Vector2 cell;  // position of the board cell whose number was hidden
-        int number = 0;
-        int creationOrder = 0;  // 1-based order of hiding
-        std::string guid;       // a fresh GUID's text
-        engine::Vector2 placedPosition;
-        bool isPlaced = false;
-
-        void Link(engine::Vector2 pos);
-        void Unlink();
-    };
-
-    using Equation = std::vector<engine::Vector2>;
+    using Cell = BoardCell;
+    using HiddenCell = BoardTile;
+    using Equation = ::Equation;
 
     enum class Failure {
         None,

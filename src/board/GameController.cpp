@@ -23,6 +23,8 @@ void GameController::Start() { StartGame(); }
 
 GameController::Cell* GameController::FindCell(engine::Vector2 position) { return spawnedCells.Find(position); }
 
+BoardTile& GameController::TileAt(int index) { return *hiddenCells.at(index); }
+
 bool GameController::GenerateMap(int mapIndex) {
     try {
         if (!operatorTable_) operatorTable_ = std::make_unique<OperatorTable>(allowedOperatorsCount);
@@ -63,22 +65,19 @@ bool GameController::GenerateMap(int mapIndex) {
     if (engine::Text* rulesError = labelRulesError.Get())
         rulesError->gameObject().SetActive(generator_->IsRulesErrorShown());
 
-    GameStateController& state = GameStateController::Instance();
+    GenerationFailures& failures = GameStateController::Instance().generationFailures;
     if (generated) {
-        state.failedGenerationsInRow = 0;
-        state.layoutsFailedInRow.clear();
+        failures.Clear();
         BuildTray();
         if (engine::GameObject* panel = generationPanel.Get()) panel->SetActive(false);
         StartCoroutine(DisableGrid());
         return true;
     }
     if (!isDebugMode) {
-        ++state.failedGenerationsInRow;
-        state.layoutsFailedInRow.insert(mapIndex);
-        if (state.layoutsFailedInRow.size() < puzzleData.puzzles.size())
-            RestartMap(false);
-        else
+        if (failures.Fail(mapIndex, static_cast<int>(puzzleData.puzzles.size())))
             GiveUpGeneration();
+        else
+            RestartMap(false);
     }
     return false;
 }
@@ -86,11 +85,10 @@ bool GameController::GenerateMap(int mapIndex) {
 // Restarting once every layout has failed would regenerate for ever: the player is told and
 // sent back to the menu, and the next start tries afresh.
 void GameController::GiveUpGeneration() {
-    GameStateController& state = GameStateController::Instance();
+    GenerationFailures& failures = GameStateController::Instance().generationFailures;
     engine::Debug::LogError(engine::Format(
-        "[Start Game] No layout could be filled in {0} generations in a row; the start gives up", state.failedGenerationsInRow));
-    state.failedGenerationsInRow = 0;
-    state.layoutsFailedInRow.clear();
+        "[Start Game] No layout could be filled in {0} generations in a row; the start gives up", failures.inRow));
+    failures.Clear();
     if (engine::GameObject* panel = generationFailedPanel.Get()) panel->SetActive(true);
 }
 
@@ -133,6 +131,7 @@ void GameController::Create(const std::vector<bool>& currentMap) {
             if (view) view->Initialize(position, ::Cell::State::Predefined);
             if (auto* collider = object.GetComponent<engine::BoxCollider2D>()) collider->size = {cellSize, cellSize};
             Cell& cell = spawnedCells[position];
+            cell.position = position;
             cell.cellObject = engine::Handle<engine::GameObject>(&object);
             cell.cellController = engine::Handle<CellController>(view);
             cell.isActive = true;
@@ -194,11 +193,8 @@ void GameController::BuildTray() {
         if (!cell) continue;
         cell->isMarkedAsHiddenSpot = true;
         if (CellController* view = cell->cellController.Get()) view->ChangeType(::Cell::State::NeedToGuess);
-        auto tile = std::make_unique<HiddenCell>();
-        tile->cell = cell;
-        tile->number = model.number;
-        tile->creationOrder = model.creationOrder;
-        tile->guid = model.guid;
+        // The model's tile, with its views below.
+        auto tile = std::make_unique<HiddenCell>(HiddenCell{model});
         if (tray) {
             engine::GameObject& placeholder =
                 engine::GameObject::Instantiate(tileTemplate, tray, engine::Format("Tile_{0}", model.creationOrder));

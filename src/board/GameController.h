@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "board/BoardGenerator.h"
+#include "board/GameStart.h"
 #include "board/Operators.h"
+#include "board/PlayBoard.h"
 #include "board/PuzzleData.h"
 #include "core/DifficultySettings.h"
 #include "core/EventInterfaces.h"
@@ -27,29 +29,24 @@ class GameTimerController;
 struct HiddenCell;
 
 // The board of the scene "Game": builds it from the puzzle model, starts, saves and restarts the
-// game, applies hints and takes the player's placements, colours them and declares the win.
+// game, applies hints and takes the player's placements, colours them and declares the win. The
+// rules of all of it are the puzzle model's; this component gives them the scene's board and shows
+// what they decide.
 class GameController : public engine::Component,
                        public ICellHandler,
                        public IHintUseHandler,
-                       public IGameControllerHandler {
+                       public IGameControllerHandler,
+                       private PlayBoard {
 public:
-    // One active board cell.
-    struct Cell {
+    // One active board cell and its view.
+    struct Cell : BoardCell {
         engine::Handle<engine::GameObject> cellObject;
         engine::Handle<CellController> cellController;
-        bool isActive = false;
-        std::string text;
         engine::Handle<engine::Text> textLabel;
-        bool isHiddenFilled = false;
-        HiddenCell* hiddenCell = nullptr;
-        bool isMarkedAsHiddenSpot = false;
     };
-    using Equation = BoardGenerator::Equation;
+    using Equation = ::Equation;
     using Template = std::function<void(engine::GameObject&)>;
 
-    // Consecutive failed generations after which a start takes a fresh seed, and past which it also
-    // moves on to the next layout.
-    static constexpr int failedGenerationBound = 3;
     static constexpr int repeatCountLimit = BoardGenerator::repeatCountLimit;
     static constexpr double delayLoadSeconds = 0.1;
     static constexpr double disableGridSeconds = 0.5;
@@ -120,11 +117,7 @@ public:
     void ChangeMap(bool isForward);
     void AskIfWantToRestart();
     void CloseAskingPrompt();
-    // A fresh seed: the hash of a new GUID.
-    static int FreshSeed();
-    // The seed of a daily game: the low 32 bits of the day's midnight as a file time.
-    static int DailySeed(const engine::DateTime& dailyDateTime);
-    // A saved game the menu may offer: present, not ended and on a layout that exists.
+    // A saved game the menu may offer: present, not ended and on a layout and difficulty that exist.
     static bool CanContinue(const std::shared_ptr<PlayerData::CurrentGame>& saved, int layoutCount);
 
     // Hints.
@@ -138,7 +131,7 @@ public:
     void OnSetCellsAnswered() override;
     void OnWaveAnimation(bool isWrongAnswersCheck) override;
     bool IsGuessNumbersRightTest();
-    bool CheckAllGuessNumbersPlacedOnly() const;
+    bool CheckAllGuessNumbersPlacedOnly();
     void UpdateColors();
     void ChangeOrder();
     engine::Task MapAnimation(engine::Vector3 centre);
@@ -151,23 +144,31 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // The scene's board for the rules of play.
+    const std::vector<Equation>& Equations() override { return GetEquationsList(); }
+    BoardCell* CellAt(engine::Vector2 position) override { return FindCell(position); }
+    int TileCount() const override { return static_cast<int>(hiddenCells.size()); }
+    BoardTile& TileAt(int index) override;
+
     void StartGame();
-    // The board of a kept record (a continue or the developer replay), its placements replayed or not.
-    void PlayRecord(std::shared_ptr<PlayerData::CurrentGame> record, bool replayPlacements);
+    // The rules of a start over this scene's layouts and the difficulty tables.
+    GameStart StartRules() const;
+    // What a start reads and changes of the game state, and its write-back.
+    static GameStart::State ReadStartState();
+    static void WriteStartState(const GameStart::State& state);
+    // Takes a start's layout, difficulty and seed: the generation follows.
+    void ApplySetup(const GameStart::Setup& setup);
     void RaiseStartEvents();
     // Save after a tile was put on or taken off a spot and the board has handled it.
     void SaveMove();
-    void GuardFailedGenerations(bool daily);
     void GiveUpGeneration();
-    HiddenCell* FindTile(const std::string& guid) const;
-    HiddenCell* TileOnSpot(engine::Vector2 pos) const;
     static Difficulty CurrentDifficulty();
     static void SendHintMetric(GameType gameType);
-    static bool IsEndless(GameType gameType);
     // The input component of a tile, or null when its object is gone.
     static CellInteraction* InteractionOf(const HiddenCell& tile);
     // False for a tile flying back to the tray, which ignores presses.
     static bool CanMove(const HiddenCell& tile);
+    bool CanMove(int tile) const;
     // Selects a spot unless it is selected, then places the tile on it by the tap path, silently.
     static void ReplayPlacement(Cell& spot, HiddenCell& tile);
 

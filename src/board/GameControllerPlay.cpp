@@ -2,14 +2,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <stdexcept>
+#include <optional>
 
+#include "board/BoardPlay.h"
 #include "board/CellController.h"
 #include "board/CellInteraction.h"
-#include "board/EquationEvaluator.h"
 #include "board/GameController.h"
 #include "board/HiddenCell.h"
+#include "board/HintChoice.h"
 #include "core/GameStateController.h"
+#include "core/GameTypeRules.h"
 #include "core/MetricsController.h"
 #include "core/SoundManager.h"
 #include "engine/Format.h"
@@ -22,46 +24,25 @@
 namespace {
 GameType CurrentGameType() { return GameStateController::Instance().gameType; }
 
-bool Contains(const GameController::Equation& equation, engine::Vector2 pos) {
-    return std::find(equation.begin(), equation.end(), pos) != equation.end();
-}
-
 void RaiseToggleButton(bool isActive) {
     EventBusSystem::EventBus::RaiseEvent<IEndlessModeHander>([&](IEndlessModeHander& h) { h.OnToggleButton(isActive); });
 }
 }  // namespace
 
-HiddenCell* GameController::FindTile(const std::string& guid) const {
-    for (const auto& tile : hiddenCells)
-        if (tile->guid == guid) return tile.get();
-    return nullptr;
-}
-
-HiddenCell* GameController::TileOnSpot(engine::Vector2 pos) const {
-    for (const auto& tile : hiddenCells)
-        if (tile->isPlaced && tile->placedPosition == pos) return tile.get();
-    return nullptr;
-}
-
 void GameController::OnSetActive(engine::Vector2, bool) {}
 
 void GameController::OnSetNumber(engine::Vector2 pos, const std::string& _GUID, CellSoundType soundType) {
-    HiddenCell* tile = FindTile(_GUID);
-    if (!tile) throw std::invalid_argument(engine::Format("[Game] No tile has the id {0}", _GUID));
-    tile->Link(pos);
-    Cell* cell = FindCell(pos);
-    if (!cell) throw std::invalid_argument(engine::Format("[Game] No board cell at {0}", BoardPositionText(pos)));
-    cell->isHiddenFilled = true;
-    cell->hiddenCell = tile;
+    BoardPlay(*this).Place(pos, _GUID);
     if (soundType == CellSoundType::Swap)
         SoundManager::Instance().PlaySimpleSound(swapSound);
     else if (soundType == CellSoundType::Default)
         SoundManager::Instance().PlaySimpleSound(cellPlacedSound);
 
-    if (IsEndless(CurrentGameType())) {
+    GameType gameType = CurrentGameType();
+    if (GameTypeRules::IsEndless(gameType)) {
         if (CheckAllGuessNumbersPlacedOnly()) RaiseToggleButton(true);
     } else {
-        if (CurrentDifficulty() != Difficulty::Insane) UpdateColors();
+        if (GameTypeRules::IsColoured(gameType, CurrentDifficulty())) UpdateColors();
         if (IsGuessNumbersRightTest())
             EventBusSystem::EventBus::RaiseEvent<IWinHandler>([](IWinHandler& h) { h.OnWin(EndScreenType::Default); });
     }
@@ -69,74 +50,23 @@ void GameController::OnSetNumber(engine::Vector2 pos, const std::string& _GUID, 
 }
 
 void GameController::OnRemoveNumber(engine::Vector2 pos, const std::string& _GUID) {
-    HiddenCell* tile = FindTile(_GUID);
-    if (!tile) throw std::invalid_argument(engine::Format("[Game] No tile has the id {0}", _GUID));
-    tile->Unlink();
-    Cell* cell = FindCell(pos);
-    if (!cell) throw std::invalid_argument(engine::Format("[Game] No board cell at {0}", BoardPositionText(pos)));
-    cell->isHiddenFilled = false;
-    cell->hiddenCell = nullptr;
+    BoardPlay(*this).Remove(pos, _GUID);
     GameType gameType = CurrentGameType();
-    if (IsEndless(gameType)) {
+    if (GameTypeRules::IsEndless(gameType))
         RaiseToggleButton(false);
-    } else if (gameType != GameType::Quiz && CurrentDifficulty() != Difficulty::Insane) {
+    else if (GameTypeRules::IsColoured(gameType, CurrentDifficulty()))
         UpdateColors();
-    }
     SaveMove();
 }
 
 void GameController::UpdateColors() {
-    const std::vector<Equation>& equations = GetEquationsList();
-    for (const auto& tile : hiddenCells) {
-        if (!tile->isPlaced) continue;
-        bool anyComplete = false;
-        for (const Equation& equation : equations) {
-            if (!Contains(equation, tile->placedPosition)) continue;
-            std::string solution;
-            int spots = 0, filled = 0;
-            for (engine::Vector2 position : equation) {
-                const Cell* cell = FindCell(position);
-                if (!cell) continue;
-                solution += cell->text;
-                if (cell->isMarkedAsHiddenSpot) {
-                    ++spots;
-                    filled += cell->isHiddenFilled;
-                }
-            }
-            engine::Debug::Log(solution);
-            engine::Debug::LogFormat("Spots: {0} | Filled spots: {1}", spots, filled);
-            anyComplete = anyComplete || spots == filled;
-        }
-        bool wrong = false;
-        if (anyComplete)
-            if (const Cell* spot = FindCell(tile->placedPosition)) wrong = std::to_string(tile->number) != spot->text;
-        if (CellController* face = tile->cellController.Get()) face->UpdateCell(wrong);
-    }
+    for (const BoardPlay::Look& look : BoardPlay(*this).Looks())
+        if (CellController* face = hiddenCells[look.tile]->cellController.Get()) face->UpdateCell(look.wrong);
 }
 
-bool GameController::IsGuessNumbersRightTest() {
-    std::string text;
-    for (const Equation& equation : GetEquationsList()) {
-        text.clear();
-        for (engine::Vector2 position : equation) {
-            const Cell* cell = FindCell(position);
-            if (!cell) return false;
-            if (!cell->isMarkedAsHiddenSpot) {
-                EquationEvaluator::AppendCellText(text, cell->text);
-                continue;
-            }
-            const HiddenCell* tile = TileOnSpot(position);
-            if (!tile) return false;
-            EquationEvaluator::AppendCellText(text, std::to_string(tile->number));
-        }
-        if (!EquationEvaluator::IsTrue(text)) return false;
-    }
-    return true;
-}
+bool GameController::IsGuessNumbersRightTest() { return BoardPlay(*this).IsSolved(); }
 
-bool GameController::CheckAllGuessNumbersPlacedOnly() const {
-    return std::all_of(hiddenCells.begin(), hiddenCells.end(), [](const auto& tile) { return tile->isPlaced; });
-}
+bool GameController::CheckAllGuessNumbersPlacedOnly() { return BoardPlay(*this).AllPlaced(); }
 
 void GameController::ChangeOrder() {
     isOrdered = !isOrdered;
@@ -205,9 +135,7 @@ engine::Task GameController::MapAnimation(engine::Vector3 centre) {
         engine::Tweens::Scale(t, t.localScale() * mapAnimationScaleStrength, mapAnimationDuration)
             .SetLoops(2, engine::LoopType::Yoyo);
         if (target.tile && target.tile->isPlaced)
-            if (const Cell* spot = FindCell(target.tile->placedPosition))
-                if (CellController* face = target.tile->cellController.Get())
-                    face->UpdateCell(spot->text != std::to_string(target.tile->number));
+            if (CellController* face = target.tile->cellController.Get()) face->UpdateCell(BoardPlay(*this).IsWrong(*target.tile));
         if (std::abs(ring - target.distance) > 1) {
             ring = target.distance;
             co_await engine::WaitForSecondsRealtime{mapAnimationDelay};
@@ -217,7 +145,7 @@ engine::Task GameController::MapAnimation(engine::Vector3 centre) {
 
 void GameController::SendHintMetric(GameType gameType) {
     const char* metric = "hint_casual_game";
-    if (IsEndless(gameType)) metric = "hint_endless_game";
+    if (GameTypeRules::IsEndless(gameType)) metric = "hint_endless_game";
     if (gameType == GameType::Daily) metric = "hint_daily_game";
     MetricsController::Instance().Send(metric);
 }
@@ -225,52 +153,27 @@ void GameController::SendHintMetric(GameType gameType) {
 void GameController::OnUseHint() {
     GameType gameType = CurrentGameType();
     if (gameType == GameType::Quiz) return;
-    // A tile still flying back to the tray cannot take a move, so it is no candidate.
-    std::vector<HiddenCell*> candidates;
-    bool anyUnplaced = false;
-    for (const auto& tile : hiddenCells) {
-        if (tile->isPlaced) continue;
-        anyUnplaced = true;
-        if (CanMove(*tile)) candidates.push_back(tile.get());
-    }
-    bool moveWrongTile = candidates.empty() && !anyUnplaced;
-    if (moveWrongTile) {
-        for (const auto& tile : hiddenCells) {
-            const Cell* spot = tile->isPlaced ? FindCell(tile->placedPosition) : nullptr;
-            if (spot && spot->text != std::to_string(tile->number)) candidates.push_back(tile.get());
-        }
-    }
-    if (candidates.empty()) {
+    HintChoice::Candidates candidates = HintChoice::Choose(*this, [this](int tile) { return CanMove(tile); });
+    if (candidates.tiles.empty()) {
         engine::Debug::LogWarning("No cells to place");
         return;
     }
     SendHintMetric(gameType);
     auto clockSeed = std::chrono::system_clock::now().time_since_epoch().count();
     engine::RandomGenerator chooser(static_cast<int32_t>(clockSeed));
-    HiddenCell* tile = candidates[chooser.Range(0, static_cast<int32_t>(candidates.size()))];
+    HiddenCell* tile = hiddenCells[candidates.tiles[chooser.Range(0, static_cast<int32_t>(candidates.tiles.size()))]].get();
     engine::Debug::LogFormat("Hint is used for: {0}", tile->number);
 
-    std::string number = std::to_string(tile->number);
-    Cell* target = nullptr;
-    engine::Vector2 targetPosition;
-    for (auto& [position, cell] : spawnedCells) {
-        if (!cell.isMarkedAsHiddenSpot || cell.text != number) continue;
-        if (tile->isPlaced && position == tile->placedPosition) continue;
-        const HiddenCell* lying = TileOnSpot(position);
-        if (lying && lying->number == tile->number) continue;
-        target = &cell;
-        targetPosition = position;
-        break;
-    }
+    std::optional<engine::Vector2> target = HintChoice::Target(*this, *tile);
     if (!target) {
         engine::Debug::LogWarning(engine::Format("No spot takes the hinted number {0}", tile->number));
         return;
     }
-    if (moveWrongTile) {
-        engine::Debug::LogFormat("{0} and {1}", BoardPositionText(targetPosition), BoardPositionText(tile->placedPosition));
-        StartCoroutine(UseHintWait(tile, targetPosition));
+    if (candidates.movesWrongTile) {
+        engine::Debug::LogFormat("{0} and {1}", BoardPositionText(*target), BoardPositionText(tile->placedPosition));
+        StartCoroutine(UseHintWait(tile, *target));
     } else {
-        ReplayPlacement(*target, *tile);
+        ReplayPlacement(*FindCell(*target), *tile);
     }
     EventBusSystem::EventBus::RaiseEvent<IHintUsedHandler>([](IHintUsedHandler& h) { h.OnUsed(); });
 }

@@ -2,11 +2,11 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "core/GameStateData.h"
+#include "core/GenerationFailures.h"
 #include "core/Module.h"
 #include "core/PlayerData.h"
 #include "engine/DateTime.h"
@@ -29,10 +29,8 @@ public:
     // One per process, filled when the first module object is created.
     static inline engine::OrderedDictionary<Cell::State, Cell> cellPerState;
     std::optional<CurrentMapSettings> savedMapIndex;
-    // Board generations that failed one after another, and the layouts they failed on; a success
-    // resets both.
-    int failedGenerationsInRow = 0;
-    std::set<int> layoutsFailedInRow;
+    // A board that stands clears them.
+    GenerationFailures generationFailures;
 
     void Init() override;
 
@@ -41,6 +39,7 @@ public:
     const DifficultySettings* GetCurrentDifficultySettings() const { return GetDifficultySettings(currentDifficulty); }
     const DifficultySettings* GetDifficultySettings(Difficulty difficulty) const;
     DifficultySettings* GetDifficultySettings(Difficulty difficulty);
+    const std::vector<DifficultySettings>& Difficulties() const { return difficulties; }
 
     engine::Color GetCurrentTheme(ColorThemeEnum colorType) const;
     ColorThemeName GetCurrentThemeName() const;

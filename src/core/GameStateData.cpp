@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/DataFields.h"
+#include "core/HidingSeed.h"
 #include "engine/Format.h"
 
 using nlohmann::json;
@@ -87,7 +88,7 @@ GameStateData GameStateData::Load(const std::filesystem::path& assetsFolder) {
     data.regionsData = read("regions.json", RegionsFromJson);
     read("gamestate.json", [&data](const json& root, const std::string& file) {
         DataField field{file, ""};
-        data.randomSeed = DataInt(root, field, "randomSeed");
+        data.randomSeed = HidingSeedFromJson(root, file);
         data.defaultFlag = DataString(root, field, "defaultFlag");
         data.defaultRegionName = DataString(root, field, "defaultRegionName");
         return 0;

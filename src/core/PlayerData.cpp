@@ -13,11 +13,6 @@
 using engine::Json;
 using engine::OrderedDictionary;
 
-void PlayerData::CurrentGame::stage(int value) {
-    engine::Debug::Log(engine::Format("[STAGE] {0} => {1}", _stage, value));
-    _stage = value;
-}
-
 namespace {
 
 // The getter and setter pair of a saved game's stage, visited like a field.

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/CurrentGame.h"
 #include "core/GameEnums.h"
 #include "engine/DateTime.h"
 #include "engine/OrderedDictionary.h"
@@ -30,37 +31,8 @@ public:
     using DateTimePerReward = engine::OrderedDictionary<Currency, SerializableDateTime>;
     using AchievementDictionary = engine::OrderedDictionary<std::string, SerializableDateTime>;
 
-    struct PlacedCells {
-        int orderID = 0;
-        float x = 0;
-        float y = 0;
-        bool operator==(const PlacedCells&) const = default;
-    };
-
-    class CurrentGame {
-    public:
-        int mapSeed = 0;
-        int generationSeed = 0;
-        int mapIndex = 0;
-        int time = 0;
-        int dailyRepeatCount = 0;
-        Difficulty difficulty = Difficulty::Easy;
-        std::vector<PlacedCells> placedCells;
-        bool isGameEnded = false;
-        GameType gameType = GameType::None;
-        int score = 0;
-        int hearts = 0;
-        bool isNextStage = false;
-
-        int stage() const { return _stage; }
-        // Logs "[STAGE] old => new" on every change, the file's read included.
-        void stage(int value);
-
-        bool operator==(const CurrentGame&) const = default;
-
-    private:
-        int _stage = 0;
-    };
+    using PlacedCells = ::PlacedCells;
+    using CurrentGame = ::CurrentGame;
 
     struct Statistics {
         int gamesStarted = 0;

@@ -15,8 +15,3 @@ struct RegionsData {
     // The region of exactly that name; null for no name, an empty one or one no region has.
     const Region* Find(const std::optional<std::string>& name) const;
 };
-
-// A layout index to replay after a restart.
-struct CurrentMapSettings {
-    int mapIndex = 0;
-};

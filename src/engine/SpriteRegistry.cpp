@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "engine/Icons.h"
-
 namespace engine {
 
 namespace {
@@ -13,7 +11,7 @@ std::vector<PictureSource>& Sources() {
 }
 
 PixelImage Draw(std::string_view id) {
-    PixelImage image = Icons::Draw(id);
+    PixelImage image;
     for (size_t i = 0; image.Empty() && i < Sources().size(); ++i) image = Sources()[i](id);
     return image;
 }

@@ -19,16 +19,16 @@ struct Sprite {
 // Draws the picture of an id, or returns an empty image for an id it does not know.
 using PictureSource = std::function<PixelImage(std::string_view id)>;
 
-// Sprites by text id ("coin", "flag_DE", ...). The built-in icons, and the pictures of the sources
-// added, are drawn on first use.
+// Sprites by text id ("coin", "flag_DE", ...). An id without a sprite is drawn on first use by the
+// first source that knows it; the game adds its sources once for every registry of the process.
 class SpriteRegistry {
 public:
     // Adds the sprite, or replaces the one with this id.
     void Add(const std::string& id, PixelImage image);
-    // Null when no sprite, no icon and no source has this id.
+    // Null when no sprite and no source has this id.
     const Sprite* Find(std::string_view id) const;
 
-    // A source every registry asks, after the built-in icons, for the rest of the process.
+    // A source every registry asks, after those added before it, for the rest of the process.
     static void AddSource(PictureSource source);
 
 private:

@@ -21,6 +21,7 @@ struct EditorData {
     std::vector<Operators> operators;
     StartupSettings settings;
 
+    // Loads the data when nobody did.
     static const EditorData& Get();
     // A colour of the first Light theme, which every scene starts in.
     engine::Color LightColor(ColorThemeEnum role) const { return ThemeColor(ColorThemeName::Light, role); }
@@ -28,7 +29,9 @@ struct EditorData {
     engine::Color ThemeColor(ColorThemeName themeName, ColorThemeEnum role) const;
 };
 
-// The modules the start-up scene can create, by type name.
-const std::vector<std::string>& KnownModules();
+// Reads the editor data the scenes are built from (Assets::Folder()) and their values of the loaded
+// settings; throws DataError naming the file and field at the first one that is malformed, or
+// SettingsError naming the file and key of a mistyped setting.
+void LoadEditorData();
 
 }  // namespace scenes

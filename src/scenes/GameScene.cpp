@@ -17,9 +17,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "modes/SolvedPanel.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SolvedPanel.h"
 #include "scenes/UiKit.h"
 #include "ui/FontSettings.h"
 

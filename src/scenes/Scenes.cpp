@@ -1,50 +1,16 @@
 #include "scenes/Scenes.h"
 
-#include <optional>
-
-#include "core/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/Settings.h"
-#include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StartupScene.h"
-#include "ui/ThemePictures.h"
+#include "ui/GamePictures.h"
 
 namespace scenes {
 
-namespace {
-std::optional<EditorData>& Loaded() {
-    static std::optional<EditorData> data;
-    return data;
-}
-}  // namespace
-
-const EditorData& EditorData::Get() {
-    if (!Loaded()) LoadEditorData();
-    return *Loaded();
-}
-
-engine::Color EditorData::ThemeColor(ColorThemeName themeName, ColorThemeEnum role) const {
-    for (const ColorThemeData& theme : gameState.colorThemes) {
-        if (theme.themeName != themeName) continue;
-        for (const ColorThemeData::ColorPerEnum& entry : theme.colorsList)
-            if (entry.type == role) return entry.color;
-        break;
-    }
-    return {};
-}
-
-void LoadEditorData() {
-    const std::filesystem::path& folder = Assets::Folder();
-    Loaded() = EditorData{GameStateData::Load(folder), Animator::LoadTable(folder), ModuleList::Load(folder, KnownModules()),
-                          PuzzleData::Load(folder), OperatorTable::Load(folder).Rows(),
-                          StartupSettings::Read(engine::Settings::Main())};
-}
-
 void RegisterScenes() {
-    ThemePictures::Register();
+    RegisterGamePictures();
     engine::SceneManager::RegisterScene(StartupScene, BuildStartupScene);
     engine::SceneManager::RegisterScene("MainMenu", BuildMainMenuScene);
     engine::SceneManager::RegisterScene("Game", BuildGameScene);

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Icons.h"
 #include "engine/Math.h"
 #include "engine/ShapeDistance.h"
-#include "engine/SpriteRegistry.h"
+#include "ui/Icons.h"
 
 namespace ThemePictures {
 
@@ -88,8 +87,8 @@ PixelImage DrawBackdrop(const Backdrop& look) {
 // An artist's palette on the icon grid (64 units a side): a disc with a thumb hole and four dabs of
 // paint cut out.
 PixelImage DrawPalette() {
-    PixelImage image(engine::Icons::kIconPixels, engine::Icons::kIconPixels);
-    const float scale = static_cast<float>(engine::Icons::kIconPixels) / 64;
+    PixelImage image(Icons::kIconPixels, Icons::kIconPixels);
+    const float scale = static_cast<float>(Icons::kIconPixels) / 64;
     struct Circle {
         Vector2 centre;
         float radius;
@@ -114,14 +113,6 @@ PixelImage Draw(std::string_view id) {
         return DrawBackdrop({Color::Hex("#121826"), Color::Hex("#0C111C"), Color::Hex("#5B93FF").WithAlpha(0.07f)});
     if (id == kPaletteIcon) return DrawPalette();
     return {};
-}
-
-void Register() {
-    static const bool registered = [] {
-        engine::SpriteRegistry::AddSource(Draw);
-        return true;
-    }();
-    (void)registered;
 }
 
 }  // namespace ThemePictures

@@ -15,7 +15,5 @@ inline constexpr const char* kPaletteIcon = "palette";
 
 // The picture of one of the ids above; an empty image for any other.
 engine::PixelImage Draw(std::string_view id);
-// Makes the pictures known to every sprite registry; once per process is enough.
-void Register();
 
 }  // namespace ThemePictures

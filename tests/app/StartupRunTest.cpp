@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "core/Assets.h"
-#include "scenes/EditorData.h"
 #include "scenes/ModuleList.h"
+#include "scenes/StartupScene.h"
 #include "support/RunGame.h"
 #include "support/ScratchFolder.h"
 

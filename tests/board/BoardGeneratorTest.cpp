@@ -55,7 +55,7 @@ std::vector<Cell> Blank(size_t length) {
     return cells;
 }
 
-Cell Text(const char* text) { return Cell{{}, false, text, false}; }
+Cell Text(const char* text) { return Cell{.text = text}; }
 
 uint64_t BoardHash(const BoardGenerator& board) {
     uint64_t h = 1469598103934665603ull;

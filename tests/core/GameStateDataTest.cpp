@@ -8,20 +8,8 @@
 #include "core/Assets.h"
 #include "core/DataError.h"
 #include "core/GameStateData.h"
-#include "engine/Icons.h"
-
-namespace {
-
-std::string ErrorOf(const std::function<void()>& load) {
-    try {
-        load();
-    } catch (const DataError& e) {
-        return e.what();
-    }
-    return "accepted";
-}
-
-}  // namespace
+#include "support/DataErrorOf.h"
+#include "ui/Icons.h"
 
 TEST(GameStateData, EveryShippedTableLoadsWithEveryStateRoleAndDifficulty) {
     GameStateData data = GameStateData::Load(Assets::Folder());
@@ -49,7 +37,7 @@ TEST(GameStateData, ColoursFollowTheStyleGuide) {
 
 TEST(GameStateData, RegionsCoverTheInterfaceLanguagesAndEveryFlagIsDrawn) {
     GameStateData data = GameStateData::Load(Assets::Folder());
-    const std::vector<std::string>& icons = engine::Icons::Names();
+    const std::vector<std::string>& icons = Icons::Names();
     auto drawn = [&](const std::string& id) { return std::find(icons.begin(), icons.end(), id) != icons.end(); };
     EXPECT_TRUE(drawn(data.defaultFlag));
     std::vector<std::string> names;
@@ -65,7 +53,7 @@ TEST(GameStateData, MalformedTablesAreRejectedNamingTheFileAndTheField) {
     using nlohmann::json;
     std::string cell = R"({"state": "Predefined", "color": "#FFFFFF", "fontColor": "#000000", "operatorFontColor": "#000000",
                            "outlineWidth": 0, "outlineColor": "#00000000", "isLocked": false})";
-    auto cells = [&](const std::string& text) { return ErrorOf([&] { GameStateData::CellsFromJson(json::parse(text), "cells.json"); }); };
+    auto cells = [&](const std::string& text) { return DataErrorOf([&] { GameStateData::CellsFromJson(json::parse(text), "cells.json"); }); };
     EXPECT_EQ(cells("[]"), "cells.json: the root object has no array \"cells\"");
     EXPECT_EQ(cells(R"({"cells": 3})"), "cells.json: the root object has no array \"cells\"");
     EXPECT_EQ(cells("{\"cells\": [" + cell + "]}"), "cells.json: cells: no style for NeedToGuess");
@@ -78,7 +66,7 @@ TEST(GameStateData, MalformedTablesAreRejectedNamingTheFileAndTheField) {
     EXPECT_EQ(cells("{\"cells\": [" + badState + "]}"), "cells.json: cells[0].state: \"Hidden\" names no member");
 
     auto themes = [&](const std::string& text) {
-        return ErrorOf([&] { GameStateData::ThemesFromJson(json::parse(text), "themes.json"); });
+        return DataErrorOf([&] { GameStateData::ThemesFromJson(json::parse(text), "themes.json"); });
     };
     EXPECT_EQ(themes(R"({"colorThemes": [{"themeName": "Light", "colorsList": [{"type": "Accent"}]}]})"),
               "themes.json: colorThemes[0].colorsList[0].color: is missing");
@@ -86,7 +74,7 @@ TEST(GameStateData, MalformedTablesAreRejectedNamingTheFileAndTheField) {
               "themes.json: colorThemes[0].colorsList: no colour for Accent");
 
     auto regions = [&](const std::string& text) {
-        return ErrorOf([&] { GameStateData::RegionsFromJson(json::parse(text), "regions.json"); });
+        return DataErrorOf([&] { GameStateData::RegionsFromJson(json::parse(text), "regions.json"); });
     };
     EXPECT_EQ(regions(R"({"allRegions": [{"name": "Spain", "flag": "flag_ES"}, {"name": "Spain", "flag": "flag_ES"}]})"),
               "regions.json: allRegions[1].name: \"Spain\" is listed twice");
@@ -100,6 +88,6 @@ TEST(GameStateData, AThemeTableWithoutADarkThemeIsRejected) {
         {"type": "Accent", "color": "#000000"}, {"type": "AccentInactive", "color": "#000000"},
         {"type": "Background", "color": "#000000"}, {"type": "BackgroundPanels", "color": "#000000"},
         {"type": "Font", "color": "#000000"}, {"type": "FontDescription", "color": "#000000"}]})";
-    EXPECT_EQ(ErrorOf([&] { GameStateData::ThemesFromJson(nlohmann::json::parse("{\"colorThemes\": [" + light + "]}"), "t.json"); }),
+    EXPECT_EQ(DataErrorOf([&] { GameStateData::ThemesFromJson(nlohmann::json::parse("{\"colorThemes\": [" + light + "]}"), "t.json"); }),
               "t.json: colorThemes: no Dark theme");
 }

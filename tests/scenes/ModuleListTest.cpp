@@ -5,18 +5,16 @@
 
 #include "core/Assets.h"
 #include "core/DataError.h"
-#include "scenes/EditorData.h"
 #include "scenes/ModuleList.h"
+#include "scenes/StartupScene.h"
+#include "support/DataErrorOf.h"
 
 namespace {
 
 std::string ErrorOf(const std::string& modules) {
-    try {
+    return DataErrorOf([&] {
         ModuleList::FromJson(nlohmann::json::parse("{\"modules\": [" + modules + "]}"), "modules.json", scenes::KnownModules());
-    } catch (const DataError& e) {
-        return e.what();
-    }
-    return "accepted";
+    });
 }
 
 std::string Entry(const char* module, int priority) {

@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "scenes/EditorData.h"
 #include "scenes/Scenes.h"
 #include "support/EngineTest.h"
 #include "support/ScratchFolder.h"
@@ -135,6 +136,12 @@ protected:
         for (auto& [pos, cell] : Game()->spawnedCells)
             if (cell.isMarkedAsHiddenSpot) spots.push_back(pos);
         return spots;
+    }
+    // The index of the first spot whose solution differs from that of the first; the count when none does.
+    size_t FirstOfAnotherSolution(const std::vector<engine::Vector2>& spots) {
+        size_t other = 1;
+        while (other < spots.size() && Game()->FindCell(spots[other])->text == Game()->FindCell(spots[0])->text) ++other;
+        return other;
     }
     // An unplaced tile whose number is the spot's solution.
     HiddenCell* RightTileFor(engine::Vector2 pos) {

@@ -14,7 +14,7 @@
 #include "BoardSolver.h"
 #include "board/EquationEvaluator.h"
 #include "core/DataError.h"
-#include "core/GameStateData.h"
+#include "core/HidingSeed.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
         auto settings = std::find_if(difficulties.begin(), difficulties.end(),
                                      [&](const DifficultySettings& d) { return d.difficulty == o.difficulty; });
         Data data{PuzzleData::Load(o.assets), OperatorTable::Load(o.assets), *settings};
-        if (!o.hidingSeed) o.hidingSeed = GameStateData::Load(o.assets).randomSeed;
+        if (!o.hidingSeed) o.hidingSeed = LoadHidingSeed(o.assets);
         int count = static_cast<int>(data.puzzles.puzzles.size());
         if (o.layout >= count) Usage("no such layout");
         std::vector<int> layouts;

@@ -92,7 +92,7 @@ TEST_P(MoveTest, APlacementOnAnOccupiedSpotReportsTheRemovalFirstAndSoundsAsASwa
                                       c.occupied ? "Swap" : "Default"));
     EXPECT_EQ(journal.moves, expected);
     EXPECT_EQ(tile.placedPosition, spot);
-    EXPECT_EQ(Game()->FindCell(spot)->hiddenCell, &tile);
+    EXPECT_EQ(Game()->FindCell(spot)->hiddenCell, tile.creationOrder);
     if (c.occupied) {
         // Back in the tray in its plain look, though it was shown wrong on the spot.
         EXPECT_FALSE(lying->isPlaced);

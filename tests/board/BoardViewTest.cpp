@@ -17,8 +17,7 @@ TEST_F(BoardViewTest, WrongTilesShowWrongOnceTheirEquationsAreCompleteExceptOnTh
         StartFromMenu(difficulty);
         std::vector<engine::Vector2> spots = HiddenSpots();
         // Two spots of different solutions take each other's tiles; every other spot its own.
-        size_t other = 1;
-        while (other < spots.size() && Game()->FindCell(spots[other])->text == Game()->FindCell(spots[0])->text) ++other;
+        size_t other = FirstOfAnotherSolution(spots);
         ASSERT_LT(other, spots.size());
         HiddenCell* a = RightTileFor(spots[0]);
         HiddenCell* b = RightTileFor(spots[other]);
@@ -141,18 +140,26 @@ TEST_F(BoardViewTest, TheWaveAfterAnEndlessAnswerShowsEachPlacedTileRightOrWrong
     automation.Seconds(0.6);
     ASSERT_TRUE(Game()->FindCell({6, 6}));
     std::vector<engine::Vector2> spots = HiddenSpots();
-    size_t other = 1;
-    while (other < spots.size() && Game()->FindCell(spots[other])->text == Game()->FindCell(spots[0])->text) ++other;
+    size_t other = FirstOfAnotherSolution(spots);
     ASSERT_LT(other, spots.size());
     HiddenCell* a = RightTileFor(spots[0]);
     HiddenCell* b = RightTileFor(spots[other]);
+    // The other spots take right tiles other than a and b, also where they share a's or b's number.
+    auto rightOtherTile = [&](engine::Vector2 spot) -> HiddenCell& {
+        for (auto& tile : Game()->hiddenCells)
+            if (tile.get() != a && tile.get() != b && !tile->isPlaced && std::to_string(tile->number) == Game()->FindCell(spot)->text)
+                return *tile;
+        ADD_FAILURE() << "no right tile for " << BoardPositionText(spot);
+        return *a;
+    };
     Tap(SpotPath(spots[0]));
     Tap(TilePath(*b));
     for (size_t i = 1; i < spots.size(); ++i) {
         Tap(SpotPath(spots[i]));
-        Tap(TilePath(i == other ? *a : *RightTileFor(spots[i])));
+        Tap(TilePath(i == other ? *a : rightOtherTile(spots[i])));
     }
     automation.Seconds(0.6);
+    for (auto& tile : Game()->hiddenCells) ASSERT_TRUE(tile->isPlaced) << tile->creationOrder;
     for (auto& tile : Game()->hiddenCells) ASSERT_EQ(FaceColour(*tile), Style(Cell::State::GuessNumber));
     std::vector<std::pair<engine::GameObject*, engine::Vector3>> resting;
     for (auto& [pos, cell] : Game()->spawnedCells) resting.emplace_back(cell.cellObject.Get(), cell.cellObject->transform().position());

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/Icons.h"
-#include "engine/Renderer.h"
+#include "engine/Math.h"
 #include "engine/SpriteRegistry.h"
+#include "ui/Icons.h"
 
-namespace engine {
 namespace {
+
+using engine::Color;
+using engine::PixelImage;
 
 bool IsFlag(const std::string& name) { return name.rfind("flag_", 0) == 0; }
 bool IsMedal(const std::string& name) { return name.rfind("medal_", 0) == 0; }
@@ -85,36 +87,11 @@ TEST(IconsTest, MedalsShowTheirMetalOnTheDiscAndAreClearAround) {
 
 TEST(IconsTest, UnknownNameGivesAnEmptyImage) { EXPECT_TRUE(Icons::Draw("flag_XX").Empty()); }
 
-TEST(SpriteRegistryTest, FindsIconsAndAddedSprites) {
-    SpriteRegistry sprites;
-    const Sprite* coin = sprites.Find("coin");
-    ASSERT_NE(coin, nullptr);
-    EXPECT_EQ(coin->image.width, Icons::kIconPixels);
-    EXPECT_EQ(sprites.Find("coin"), coin) << "an icon is drawn once";
-    EXPECT_EQ(sprites.Find("nothing"), nullptr);
-
-    sprites.Add("coin", PixelImage(2, 2));
-    const Sprite* replaced = sprites.Find("coin");
-    ASSERT_NE(replaced, nullptr);
-    EXPECT_EQ(replaced->image.width, 2);
-    EXPECT_NE(replaced->revision, 0u);
-    std::uint64_t before = replaced->revision;
-    sprites.Add("coin", PixelImage(3, 3));
-    EXPECT_NE(sprites.Find("coin")->revision, before);
-}
-
-TEST(NullRendererTest, MeasuresCharactersNotBytes) {
-    NullRenderer renderer;
-    TextMeasurer& text = renderer.Text();
-    float latin = text.Width("abcdef", 40, FontWeight::Regular);
-    EXPECT_GT(latin, 0);
-    EXPECT_FLOAT_EQ(text.Width("Привет", 40, FontWeight::Regular), latin);
-    EXPECT_GT(text.Width("abcdef", 40, FontWeight::Bold), latin);
-    EXPECT_FLOAT_EQ(text.Width("abcdef", 80, FontWeight::Regular), 2 * latin);
-    FontMetrics metrics = text.Metrics(40, FontWeight::Regular);
-    EXPECT_GT(metrics.lineHeight, 40);
-    EXPECT_FLOAT_EQ(metrics.height, metrics.ascent + metrics.descent);
+TEST(IconsTest, TheSpritesDrawTheGamesPictures) {
+    engine::SpriteRegistry sprites;
+    const engine::Sprite* flag = sprites.Find("flag_DE");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->image.rgba, Icons::Draw("flag_DE").rgba);
 }
 
 }  // namespace
-}  // namespace engine

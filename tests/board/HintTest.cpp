@@ -71,8 +71,7 @@ TEST_F(HintTest, AWronglyPlacedTileGoesBackAndThenToARightSpot) {
     StartWithBalance(5, 0);
     std::vector<engine::Vector2> spots = HiddenSpots();
     // Two spots of different solutions get each other's tiles; the rest are right.
-    size_t second = 1;
-    while (second < spots.size() && Game()->FindCell(spots[second])->text == Game()->FindCell(spots[0])->text) ++second;
+    size_t second = FirstOfAnotherSolution(spots);
     ASSERT_LT(second, spots.size());
     std::swap(spots[1], spots[second]);
     HiddenCell* a = RightTileFor(spots[0]);

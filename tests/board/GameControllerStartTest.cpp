@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
+#include "SavedRecord.h"
 #include "engine/Scene.h"
 #include "scenes/GameScenes.h"
 #include "support/GameSceneTest.h"
@@ -29,6 +31,18 @@ struct DevRecorder : IDEVGameInfoHandler {
     explicit DevRecorder(Journal& j) : journal(j) {}
     void OnInit(PlayerData::CurrentGame&, GameType type) override { journal.push_back("GameInfo " + std::string(EnumName(type))); }
 };
+// What each start played, as the start hands it to the developer copy: a board that fails
+// restarts the scene, and the start that follows plays a record of its own.
+struct PlayedRecords : IDEVGameInfoHandler {
+    struct Played {
+        const PlayerData::CurrentGame* record;
+        int mapIndex, mapSeed, time;
+    };
+    std::vector<Played> starts;
+    PlayedRecords() { EventBusSystem::EventBus::Subscribe(this); }
+    ~PlayedRecords() { EventBusSystem::EventBus::Unsubscribe(this); }
+    void OnInit(PlayerData::CurrentGame& live, GameType) override { starts.push_back({&live, live.mapIndex, live.mapSeed, live.time}); }
+};
 struct EndlessRecorder : IEndlessModeHander {
     Journal& journal;
     explicit EndlessRecorder(Journal& j) : journal(j) {}
@@ -45,20 +59,7 @@ struct QuizRecorder : IQuizModeHandler {
     void OnSetAnswer(int) override {}
 };
 
-std::shared_ptr<PlayerData::CurrentGame> SavedGame(int mapIndex, Difficulty difficulty) {
-    auto game = std::make_shared<PlayerData::CurrentGame>();
-    game->mapSeed = 4242;
-    game->generationSeed = 77;
-    game->mapIndex = mapIndex;
-    game->difficulty = difficulty;
-    game->time = 40;
-    game->hearts = 2;
-    game->stage(3);
-    game->score = 90;
-    return game;
-}
-
-class GameStartTest : public GameSceneTest {
+class GameControllerStartTest : public GameSceneTest {
 protected:
     void StartScene(GameType gameType) {
         State().gameType = gameType;
@@ -69,6 +70,11 @@ protected:
         GameController* game = Game();
         return game && game->Generator() && game->Generator()->GetFailure() == BoardGenerator::Failure::None &&
                !game->hiddenCells.empty();
+    }
+    // Now and then a board with fresh numbers fails, and the scene restarts until one stands.
+    void WaitForBoard() {
+        for (int frame = 0; frame < 300 && !BoardBuilt(); ++frame) automation.Frames(1);
+        ASSERT_TRUE(BoardBuilt());
     }
     // The daily list's first layout of the day: the layout played, moved back by the repeat count,
     // once the board stands (a failed board restarts the scene on the next layout).
@@ -94,7 +100,7 @@ struct StartCase {
     std::function<void(PlayerData&, GameStateController&)> prepare;
 };
 
-class GameTypeStartTest : public GameStartTest, public testing::WithParamInterface<StartCase> {};
+class GameTypeStartTest : public GameControllerStartTest, public testing::WithParamInterface<StartCase> {};
 
 TEST_P(GameTypeStartTest, EveryGameTypeStartsAndRaisesTheStartEventsInOrder) {
     const StartCase& c = GetParam();
@@ -108,14 +114,19 @@ TEST_P(GameTypeStartTest, EveryGameTypeStartsAndRaisesTheStartEventsInOrder) {
     QuizRecorder quiz(journal);
     for (EventBusSystem::IGlobalSubscriber* s : std::initializer_list<EventBusSystem::IGlobalSubscriber*>{&pause, &font, &dev, &endless, &quiz})
         EventBusSystem::EventBus::Subscribe(s);
+    PlayedRecords played;
     StartScene(c.gameType);
+    if (c.board) WaitForBoard();
     EXPECT_TRUE(LoggedStartingWith(c.log)) << c.log;
     EXPECT_EQ(BoardBuilt(), c.board);
     EXPECT_EQ(State().gameType, c.playedAs);
-    int time = State().currentGameSettings->time;
-    Journal expected{"InitTime " + std::to_string(time), "Unpause", "FontInit", "Division", "Large",
+    // The events of the first start, which end with the quiz's; a failed board's restart adds more.
+    ASSERT_FALSE(played.starts.empty());
+    Journal first(journal.begin(), std::find(journal.begin(), journal.end(), "Quiz"));
+    first.push_back("Quiz");
+    Journal expected{"InitTime " + std::to_string(played.starts.front().time), "Unpause", "FontInit", "Division", "Large",
                      "GameInfo " + std::string(EnumName(c.playedAs)), "Endless", "Quiz"};
-    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(first, expected);
     EXPECT_TRUE(LoggedStartingWith("[GameInfo] Play Report\nMap: "));
 }
 
@@ -124,22 +135,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StartCase{GameType::NewGame, "[Start Game] New game with seed: ", true, GameType::NewGame, {}},
         StartCase{GameType::Continue, "[Start Game] Continue game", true, GameType::Continue,
-                  [](PlayerData& d, GameStateController&) { d.currentGame = SavedGame(3, Difficulty::Hard); }},
+                  [](PlayerData& d, GameStateController&) { d.currentGame = SavedRecord(3, Difficulty::Hard); }},
         StartCase{GameType::Daily, "[Start Game] Daily game with seed: ", true, GameType::Daily,
                   [](PlayerData&, GameStateController& s) { s.dailyDateTime = engine::DateTime(2024, 3, 15); }},
         StartCase{GameType::DEV, "[Start Game] DEV game", true, GameType::DEV,
-                  [](PlayerData&, GameStateController& s) { s.currentGameSettingsDEV = SavedGame(5, Difficulty::Insane); }},
+                  [](PlayerData&, GameStateController& s) { s.currentGameSettingsDEV = SavedRecord(5, Difficulty::Insane); }},
         StartCase{GameType::NewEndless, "[Start Game] New endless game with seed: ", true, GameType::NewEndless, {}},
         StartCase{GameType::NewEndless, "[Start Game] Next stage of endless game with seed: ", true, GameType::NewEndless,
                   [](PlayerData& d, GameStateController&) {
-                      d.currentEndlessGame = SavedGame(2, Difficulty::Normal);
+                      d.currentEndlessGame = SavedRecord(2, Difficulty::Normal);
                       d.currentEndlessGame->isNextStage = true;
                   }},
         StartCase{GameType::Endless, "[Start Game] Continue endless game", true, GameType::Endless,
-                  [](PlayerData& d, GameStateController&) { d.currentEndlessGame = SavedGame(2, Difficulty::Normal); }},
+                  [](PlayerData& d, GameStateController&) { d.currentEndlessGame = SavedRecord(2, Difficulty::Normal); }},
         StartCase{GameType::Endless, "[Start Game] Next stage of endless game with seed: ", true, GameType::NewEndless,
                   [](PlayerData& d, GameStateController&) {
-                      d.currentEndlessGame = SavedGame(2, Difficulty::Normal);
+                      d.currentEndlessGame = SavedRecord(2, Difficulty::Normal);
                       d.currentEndlessGame->isNextStage = true;
                   }},
         StartCase{GameType::Quiz, "[Start Game] New Quiz game with seed: ", false, GameType::Quiz, {}},
@@ -155,7 +166,7 @@ struct KeptRecordCase {
 
 void PrintTo(const KeptRecordCase& c, std::ostream* os) { *os << c.name; }
 
-class UnplayableRecordTest : public GameStartTest, public testing::WithParamInterface<KeptRecordCase> {};
+class UnplayableRecordTest : public GameControllerStartTest, public testing::WithParamInterface<KeptRecordCase> {};
 
 // Instead of waiting for ever under the generation overlay, the start plays a new game of its kind.
 TEST_P(UnplayableRecordTest, AKeptRecordOnAMissingLayoutStartsANewGameAndStaysAsItWas) {
@@ -164,8 +175,8 @@ TEST_P(UnplayableRecordTest, AKeptRecordOnAMissingLayoutStartsANewGameAndStaysAs
     std::shared_ptr<PlayerData::CurrentGame> kept = c.prepare(Data(), State());
     int layout = kept->mapIndex;
     StartScene(c.gameType);
+    WaitForBoard();
     EXPECT_EQ(State().gameType, c.playedAs);
-    EXPECT_TRUE(BoardBuilt());
     EXPECT_FALSE(Game()->generationPanel->activeSelf());
     EXPECT_NE(State().currentGameSettings, kept);
     EXPECT_EQ(kept->mapIndex, layout);
@@ -175,21 +186,24 @@ INSTANTIATE_TEST_SUITE_P(
     Records, UnplayableRecordTest,
     testing::Values(KeptRecordCase{"DeveloperReplay", GameType::DEV, GameType::NewGame,
                                    [](PlayerData&, GameStateController& s) {
-                                       return s.currentGameSettingsDEV = SavedGame(99, Difficulty::Hard);
+                                       return s.currentGameSettingsDEV = SavedRecord(99, Difficulty::Hard);
                                    }},
                     KeptRecordCase{"EndlessRun", GameType::Endless, GameType::NewEndless,
                                    [](PlayerData& d, GameStateController&) {
-                                       return d.currentEndlessGame = SavedGame(-1, Difficulty::Hard);
+                                       return d.currentEndlessGame = SavedRecord(-1, Difficulty::Hard);
                                    }}),
     [](const testing::TestParamInfo<KeptRecordCase>& info) { return std::string(info.param.name); });
 
-TEST_F(GameStartTest, AContinuedEndlessStageKeepsItsRecordAndANextStageGetsANewBoardOnTheSameRecord) {
+TEST_F(GameControllerStartTest, AContinuedEndlessStageKeepsItsRecordAndANextStageGetsANewBoardOnTheSameRecord) {
     Boot();
-    Data().currentEndlessGame = SavedGame(2, Difficulty::Normal);
+    Data().currentEndlessGame = SavedRecord(2, Difficulty::Normal);
     auto record = Data().currentEndlessGame;
     record->isNextStage = true;
+    PlayedRecords played;
     StartScene(GameType::NewEndless);
-    EXPECT_EQ(State().currentGameSettings, record);
+    // Should the stage's new board fail, the restart begins a new run: the stage is the first start.
+    ASSERT_FALSE(played.starts.empty());
+    EXPECT_EQ(played.starts.front().record, record.get());
     EXPECT_FALSE(record->isNextStage);
     EXPECT_EQ(record->stage(), 3);
     EXPECT_EQ(record->score, 90);
@@ -197,14 +211,14 @@ TEST_F(GameStartTest, AContinuedEndlessStageKeepsItsRecordAndANextStageGetsANewB
     EXPECT_NE(record->mapSeed, 4242);
 }
 
-TEST_F(GameStartTest, ADailyGameKeepsItsLayoutForTheDayWrapsItsListAndIsNeverSaved) {
+TEST_F(GameControllerStartTest, ADailyGameKeepsItsLayoutForTheDayWrapsItsListAndIsNeverSaved) {
     Boot();
     State().dailyDateTime = engine::DateTime(2024, 3, 15);
     StartScene(GameType::Daily);
     // The numbers are new at every start, so now and then a board fails and the next layout follows:
     // the layout is the day's first one moved on by the repeat count the start ended with.
     const int day = DailyLayoutOfTheDay();
-    EXPECT_TRUE(Logged(engine::Format("[Start Game] Daily game with seed: {0}", GameController::DailySeed(State().dailyDateTime))));
+    EXPECT_TRUE(Logged(engine::Format("[Start Game] Daily game with seed: {0}", GameStart::DailySeed(State().dailyDateTime))));
     StartScene(GameType::Daily);
     EXPECT_EQ(DailyLayoutOfTheDay(), day);
     engine::Engine::Get().SendApplicationPause(true);
@@ -216,7 +230,7 @@ TEST_F(GameStartTest, ADailyGameKeepsItsLayoutForTheDayWrapsItsListAndIsNeverSav
     EXPECT_TRUE(BoardBuilt());
 }
 
-TEST_F(GameStartTest, TheLargestRepeatCountStillNamesALayoutAndItsRestartTheNext) {
+TEST_F(GameControllerStartTest, TheLargestRepeatCountStillNamesALayoutAndItsRestartTheNext) {
     Boot();
     State().dailyDateTime = engine::DateTime(2024, 3, 15);
     StartScene(GameType::Daily);
@@ -233,22 +247,32 @@ TEST_F(GameStartTest, TheLargestRepeatCountStillNamesALayoutAndItsRestartTheNext
     EXPECT_NE(Game()->currentMapIndex, played);
 }
 
-TEST_F(GameStartTest, ARestartByThePlayerKeepsTheLayoutWithNewNumbersAndCountsAgain) {
+TEST_F(GameControllerStartTest, ARestartByThePlayerKeepsTheLayoutWithNewNumbersAndCountsAgain) {
     Boot();
     StartFromMenu("Easy");
+    WaitForBoard();
     int layout = Game()->currentMapIndex;
     int seed = State().currentGameSettings->mapSeed;
+    int started = Data().allStatistics[Difficulty::Easy].gamesStarted;
     Tap("Game/Canvas/SafeArea/TopBar/Restart");
     EXPECT_TRUE(Game()->gameTimerController->isPaused);
+    PlayedRecords played;
     Tap("Game/Overlay/RestartPrompt/Card/Yes");
-    automation.Frames(2);
-    EXPECT_EQ(Game()->currentMapIndex, layout);
-    EXPECT_NE(State().currentGameSettings->mapSeed, seed);
-    EXPECT_EQ(Data().allStatistics[Difficulty::Easy].gamesStarted, 2);
+    WaitForBoard();
+    // What the restart's start played; a board of its that failed would have moved on from there.
+    ASSERT_FALSE(played.starts.empty());
+    EXPECT_EQ(played.starts.front().mapIndex, layout);
+    EXPECT_NE(played.starts.front().mapSeed, seed);
+    EXPECT_EQ(Data().allStatistics[Difficulty::Easy].gamesStarted, started + 1);
+
+    layout = Game()->currentMapIndex;
     Tap("Game/Canvas/SafeArea/TopBar/Pause");
+    played.starts.clear();
     Tap("Game/Overlay/Paused/Card/NextLayout");
-    automation.Frames(2);
-    EXPECT_EQ(Game()->currentMapIndex, layout + 1);
+    WaitForBoard();
+    ASSERT_FALSE(played.starts.empty());
+    const int last = static_cast<int>(Game()->puzzleData.puzzles.size()) - 1;
+    EXPECT_EQ(played.starts.front().mapIndex, std::min(layout + 1, last));
 }
 
 // Two layouts: a small sound one, then one whose row and column cross on an operator of the row,
@@ -272,7 +296,7 @@ struct FailingCase {
     std::function<void(PlayerData&, GameStateController&)> prepare;
 };
 
-class FailingLayoutTest : public GameStartTest, public testing::WithParamInterface<FailingCase> {};
+class FailingLayoutTest : public GameControllerStartTest, public testing::WithParamInterface<FailingCase> {};
 
 TEST_P(FailingLayoutTest, EveryGameTypeEndsOnAValidBoard) {
     engine::SceneManager::RegisterScene("Game", [](engine::Scene& scene) {
@@ -285,7 +309,7 @@ TEST_P(FailingLayoutTest, EveryGameTypeEndsOnAValidBoard) {
     for (int frame = 0; frame < 300 && !BoardBuilt(); ++frame) automation.Frames(1);
     ASSERT_TRUE(BoardBuilt());
     EXPECT_EQ(Game()->currentMapIndex, 0);
-    EXPECT_EQ(State().failedGenerationsInRow, 0);
+    EXPECT_EQ(State().generationFailures.inRow, 0);
     EXPECT_TRUE(Game()->CheckEquations());
     // Only the game that was built counts as started.
     EXPECT_LE(Data().allStatistics[Difficulty::Normal].gamesStarted, 1);
@@ -295,18 +319,18 @@ INSTANTIATE_TEST_SUITE_P(
     EveryType, FailingLayoutTest,
     testing::Values(
         FailingCase{GameType::NewGame, [](PlayerData&, GameStateController& s) { s.savedMapIndex = CurrentMapSettings{1}; }},
-        FailingCase{GameType::Continue, [](PlayerData& d, GameStateController&) { d.currentGame = SavedGame(1, Difficulty::Normal); }},
+        FailingCase{GameType::Continue, [](PlayerData& d, GameStateController&) { d.currentGame = SavedRecord(1, Difficulty::Normal); }},
         FailingCase{GameType::Daily,
                     [](PlayerData&, GameStateController& s) {
                         s.dailyDateTime = engine::DateTime(2024, 3, 15);
                         s.currentGameSettings->dailyRepeatCount = 1;
                     }},
-        FailingCase{GameType::DEV, [](PlayerData&, GameStateController& s) { s.currentGameSettingsDEV = SavedGame(1, Difficulty::Normal); }},
+        FailingCase{GameType::DEV, [](PlayerData&, GameStateController& s) { s.currentGameSettingsDEV = SavedRecord(1, Difficulty::Normal); }},
         FailingCase{GameType::NewEndless, [](PlayerData&, GameStateController& s) { s.savedMapIndex = CurrentMapSettings{1}; }},
         FailingCase{GameType::Endless,
-                    [](PlayerData& d, GameStateController&) { d.currentEndlessGame = SavedGame(1, Difficulty::Normal); }}));
+                    [](PlayerData& d, GameStateController&) { d.currentEndlessGame = SavedRecord(1, Difficulty::Normal); }}));
 
-TEST_F(GameStartTest, WhenEveryLayoutFailsInARowTheStartGivesUpOnScreenAndLeavesForTheMenu) {
+TEST_F(GameControllerStartTest, WhenEveryLayoutFailsInARowTheStartGivesUpOnScreenAndLeavesForTheMenu) {
     engine::SceneManager::RegisterScene("Game", [](engine::Scene& scene) {
         scenes::BuildGameScene(scene);
         scene.FindRoot("Canvas")->FindChild("GameController")->GetComponent<GameController>()->puzzleData = AllBroken();
@@ -320,7 +344,7 @@ TEST_F(GameStartTest, WhenEveryLayoutFailsInARowTheStartGivesUpOnScreenAndLeaves
     for (int frame = 0; frame < 300 && !failedShown(); ++frame) automation.Frames(1);
     ASSERT_TRUE(failedShown()) << "the start still regenerates";
     EXPECT_TRUE(LoggedStartingWith("[Start Game] No layout could be filled in "));
-    EXPECT_EQ(State().failedGenerationsInRow, 0);
+    EXPECT_EQ(State().generationFailures.inRow, 0);
     size_t starts = logs.size();
     automation.Frames(60);
     for (size_t i = starts; i < logs.size(); ++i) EXPECT_NE(logs[i].message.rfind("[Start Game]", 0), 0u) << logs[i].message;
@@ -330,7 +354,7 @@ TEST_F(GameStartTest, WhenEveryLayoutFailsInARowTheStartGivesUpOnScreenAndLeaves
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr);
 }
 
-TEST_F(GameStartTest, ANewGameWhoseGenerationFailsIsNotCounted) {
+TEST_F(GameControllerStartTest, ANewGameWhoseGenerationFailsIsNotCounted) {
     engine::SceneManager::RegisterScene("Game", [](engine::Scene& scene) {
         scenes::BuildGameScene(scene);
         scene.FindRoot("Canvas")->FindChild("GameController")->GetComponent<GameController>()->puzzleData = SoundThenBroken();
@@ -338,16 +362,10 @@ TEST_F(GameStartTest, ANewGameWhoseGenerationFailsIsNotCounted) {
     Boot();
     State().savedMapIndex = CurrentMapSettings{1};
     StartScene(GameType::NewGame);
-    EXPECT_EQ(State().failedGenerationsInRow, 1);
+    EXPECT_EQ(State().generationFailures.inRow, 1);
     EXPECT_EQ(Data().allStatistics[Difficulty::Normal].gamesStarted, 0);
     for (int frame = 0; frame < 300 && !BoardBuilt(); ++frame) automation.Frames(1);
     EXPECT_EQ(Data().allStatistics[Difficulty::Normal].gamesStarted, 1);
 }
 
 }  // namespace
-
-// Every player gets the same daily board: the seed is the low 32 bits of the day's file time.
-TEST(DailySeed, IsTheLowWordOfTheMidnightFileTime) {
-    EXPECT_EQ(GameController::DailySeed(engine::DateTime(2024, 1, 1)), 1988739072);
-    EXPECT_EQ(GameController::DailySeed(engine::DateTime(2026, 12, 26, 17, 45, 3)), 214777856);
-}

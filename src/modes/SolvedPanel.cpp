@@ -1,8 +1,9 @@
-#include "scenes/SolvedPanel.h"
+#include "modes/SolvedPanel.h"
 
 #include "board/GameTimerController.h"
 #include "core/DataStorage.h"
 #include "core/GameStateController.h"
+#include "core/GameTypeRules.h"
 #include "core/SceneLoader.h"
 #include "engine/GameObject.h"
 
@@ -16,11 +17,8 @@ void SolvedPanel::OnWin(EndScreenType) {
     EventBus::RaiseEvent<IPauseHandler>([](IPauseHandler& h) { h.SetPause(true); });
     PlayerData& data = DataStorage::Instance().PlayerData;
     GameStateController& state = GameStateController::Instance();
-    // Only a casual win ends the saved casual game; a daily, endless or quiz win leaves it to continue.
-    GameType gameType = state.gameType;
-    bool casual = gameType == GameType::None || gameType == GameType::NewGame || gameType == GameType::Continue ||
-                  gameType == GameType::DEV;
-    if (casual && data.currentGame) data.currentGame->isGameEnded = true;
+    // A daily, endless or quiz win leaves the saved casual game to continue.
+    if (GameTypeRules::WinEndsSavedCasualGame(state.gameType) && data.currentGame) data.currentGame->isGameEnded = true;
     state.currentGameSettings->isGameEnded = true;
     DataStorage::Instance().SaveData();
     if (engine::Text* text = timeText.Get())

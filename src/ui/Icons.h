@@ -6,7 +6,8 @@
 
 #include "engine/PixelImage.h"
 
-namespace engine::Icons {
+// The game's icons, flags and medals, drawn by code when a sprite first needs them.
+namespace Icons {
 
 // Icons are drawn at twice their 64-point design size and scaled down when drawn.
 constexpr int kIconPixels = 128;
@@ -20,6 +21,6 @@ constexpr int kFlagHeight = 128;
 const std::vector<std::string>& Names();
 
 // The icon's pixels; an empty image for an unknown id.
-PixelImage Draw(std::string_view name);
+engine::PixelImage Draw(std::string_view name);
 
-}  // namespace engine::Icons
+}  // namespace Icons

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "BoardTestSupport.h"
-#include "core/DataError.h"
+#include "core/Assets.h"
 #include "core/DifficultySettings.h"
+#include "support/DataErrorOf.h"
 
 namespace {
 
 TEST(DifficultySettings, TheShippedEntriesHideMoreOnEveryHarderDifficulty) {
-    std::vector<DifficultySettings> all = LoadDifficulties(kAssets);
+    std::vector<DifficultySettings> all = LoadDifficulties(Assets::Folder());
     ASSERT_EQ(all.size(), 4u);
     for (size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(all[i].difficulty, static_cast<Difficulty>(i));

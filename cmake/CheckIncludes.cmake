@@ -1,0 +1,20 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a file of a library includes a header of the game that the library may not use.
+#   cmake -DLIBRARY=name -DFILES=src/a.cpp|src/a.h -DALLOWED=engine/Log.h|... -DROOT=dir -DSTAMP=file -P CheckIncludes.cmake
+# FILES are paths under ROOT; ALLOWED are headers as an include names them.
+string(REPLACE "|" ";" FILES "${FILES}")
+string(REPLACE "|" ";" ALLOWED "${ALLOWED}")
+set(faults "")
+foreach(file IN LISTS FILES)
+  file(STRINGS "${ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+    if(NOT included IN_LIST ALLOWED)
+      string(APPEND faults "\n  ${file} includes ${included}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "${LIBRARY} may include only its own headers and those of the libraries below it:${faults}")
+endif()
+file(TOUCH "${STAMP}")
