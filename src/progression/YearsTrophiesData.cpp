@@ -13,6 +13,11 @@ const std::vector<std::string>& YearsTrophiesData::GetCurrentYearTrophiesOrDefau
     return fallback ? fallback->trophies : none;
 }
 
+std::string YearsTrophiesData::MonthPicture(int year, int month) const {
+    const std::vector<std::string>& pictures = GetCurrentYearTrophiesOrDefault(year);
+    return month >= 1 && month <= static_cast<int>(pictures.size()) ? pictures[month - 1] : std::string();
+}
+
 YearsTrophiesData YearsTrophiesData::FromJson(const nlohmann::json& root, const std::string& file) {
     YearsTrophiesData data;
     const nlohmann::json& list = DataArray(root, "yearTrophiesList", file);

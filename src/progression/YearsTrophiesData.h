@@ -22,6 +22,8 @@ struct YearsTrophiesData {
 
     // The first set of that year, else the first of 2024 (none in a set made without the loader).
     const std::vector<std::string>& GetCurrentYearTrophiesOrDefault(int year) const;
+    // The picture of month 1 to 12 of that year's set; empty when there is none.
+    std::string MonthPicture(int year, int month) const;
 
     static YearsTrophiesData Load(const std::filesystem::path& assetsFolder);
     // Throws DataError naming the file and the entry.
