@@ -1,23 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "core/Assets.h"
-#include "core/DataError.h"
+#include "engine/Localization.h"
+#include "engine/LocalizationTable.h"
 #include "progression/AchievementsData.h"
 #include "progression/YearsTrophiesData.h"
+#include "support/DataErrorOf.h"
 
 namespace {
-
-std::string ErrorOf(const std::function<void()>& load) {
-    try {
-        load();
-    } catch (const DataError& e) {
-        return e.what();
-    }
-    return "accepted";
-}
 
 std::string Twelve(const char* stem) {
     std::string list;
@@ -47,7 +39,7 @@ TEST(AchievementsData, TheLoaderRefusesBadEntriesNamingFileAndEntry) {
         {R"({"achievements": [{"ID": "A", "type": "OverallGames", "value": 0, "icon": "x", "color": "#FFFFFF80"}]})", "accepted"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ErrorOf([&] { AchievementsData::FromJson(nlohmann::json::parse(c.json), "a.json"); }), c.error) << c.json;
+        EXPECT_EQ(DataErrorOf([&] { AchievementsData::FromJson(nlohmann::json::parse(c.json), "a.json"); }), c.error) << c.json;
 }
 
 TEST(AchievementsData, EntriesKeepTheirFileOrderAndAreFoundById) {
@@ -80,7 +72,7 @@ TEST(YearsTrophiesData, TheLoaderRefusesAMissingDefaultYearOrAYearWithoutTwelveP
         {R"({"yearTrophiesList": [{"trophies": )" + Twelve("t") + "}]}", "t.json: yearTrophiesList[0].year: is missing"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ErrorOf([&] { YearsTrophiesData::FromJson(nlohmann::json::parse(c.json), "t.json"); }), c.error) << c.json;
+        EXPECT_EQ(DataErrorOf([&] { YearsTrophiesData::FromJson(nlohmann::json::parse(c.json), "t.json"); }), c.error) << c.json;
 }
 
 TEST(YearsTrophiesData, AYearWithoutItsOwnSetShowsThe2024Pictures) {
@@ -99,4 +91,18 @@ TEST(YearsTrophiesData, AYearWithoutItsOwnSetShowsThe2024Pictures) {
         EXPECT_EQ(pictures.back(), std::string(c.january).substr(0, 1) + "12") << c.year;
     }
     EXPECT_TRUE(YearsTrophiesData{}.GetCurrentYearTrophiesOrDefault(2024).empty());
+}
+
+TEST(AchievementsData, TheShippedAchievementsCoverEveryCounterWithTheirTextsInEveryLanguage) {
+    const AchievementsData shipped = AchievementsData::Load(Assets::Folder());
+    const engine::StringTable table = engine::StringTable::Load(Assets::Folder() / "strings" / "GoogleTable.csv");
+    int perCounter[3] = {};
+    for (const AchievementEntry& entry : shipped.achievements) {
+        ++perCounter[static_cast<int>(entry.type)];
+        for (const std::string& key : {entry.ID + "_Title", entry.ID + "_Description"})
+            for (const engine::Locale& locale : engine::DefaultLocales())
+                EXPECT_NE(table.Find(key, locale.code), nullptr) << key << " has no " << locale.code << " text";
+    }
+    for (int count : perCounter) EXPECT_GE(count, 3);
+    EXPECT_GE(shipped.achievements.size(), 12u);
 }
