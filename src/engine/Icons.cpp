@@ -7,108 +7,17 @@
 #include <numbers>
 #include <utility>
 
-#include "engine/Math.h"
-#include "engine/ShapeDistance.h"
+#include "engine/VectorShapes.h"
 
 namespace engine::Icons {
 
 namespace {
 
-// Shapes are signed distance functions in design units (64 to an icon's side, negative inside);
-// filling one by its distance gives anti-aliased edges without supersampling.
-using Shape = std::function<float(Vector2)>;
+using namespace shapes;
 using V = Vector2;
 
+// Pictures are designed on a 64-unit grid.
 constexpr float kUnitsPerIcon = 64;
-
-float Dot(V a, V b) { return a.x * b.x + a.y * b.y; }
-float Length(V a) { return std::sqrt(Dot(a, a)); }
-
-Shape Circle(V centre, float radius) {
-    return [=](V p) { return Length(p - centre) - radius; };
-}
-
-// An axis-aligned box given by its centre and half size, with rounded corners.
-Shape Box(V centre, V half, float radius = 0) {
-    return [=](V p) { return RoundedBoxDistance(p, centre, half, radius); };
-}
-
-// A line from a to b with round ends.
-Shape Segment(V a, V b, float halfWidth) {
-    return [=](V p) {
-        V pa = p - a, ba = b - a;
-        float h = std::clamp(Dot(pa, ba) / Dot(ba, ba), 0.0f, 1.0f);
-        return Length(pa - ba * h) - halfWidth;
-    };
-}
-
-Shape Polygon(std::vector<V> points) {
-    return [points = std::move(points)](V p) {
-        float best = Dot(p - points[0], p - points[0]);
-        bool inside = false;
-        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-            V e = points[j] - points[i], w = p - points[i];
-            V b = w - e * std::clamp(Dot(w, e) / Dot(e, e), 0.0f, 1.0f);
-            best = std::min(best, Dot(b, b));
-            bool up = p.y >= points[i].y, down = p.y < points[j].y;
-            bool left = e.x * w.y > e.y * w.x;
-            if ((up && down && left) || (!up && !down && !left)) inside = !inside;
-        }
-        return (inside ? -1.0f : 1.0f) * std::sqrt(best);
-    };
-}
-
-Shape Union(std::initializer_list<Shape> shapes) {
-    return [list = std::vector<Shape>(shapes)](V p) {
-        float d = list[0](p);
-        for (std::size_t i = 1; i < list.size(); ++i) d = std::min(d, list[i](p));
-        return d;
-    };
-}
-
-Shape Intersect(Shape a, Shape b) {
-    return [=](V p) { return std::max(a(p), b(p)); };
-}
-
-Shape Subtract(Shape from, Shape cut) {
-    return [=](V p) { return std::max(from(p), -cut(p)); };
-}
-
-// The band of the given half width along the shape's edge.
-Shape Ring(Shape shape, float halfWidth) {
-    return [=](V p) { return std::abs(shape(p)) - halfWidth; };
-}
-
-// Grows the shape by `radius`, which rounds its corners.
-Shape Rounded(Shape shape, float radius) {
-    return [=](V p) { return shape(p) - radius; };
-}
-
-Shape MirrorX(Shape shape) {
-    return [=](V p) { return shape(V{kUnitsPerIcon - p.x, p.y}); };
-}
-
-// The points where the two lines from `from` touch the circle: first the one turned counter-clockwise on
-// screen (y down) from the line to the centre, then the clockwise one.
-std::pair<V, V> Tangents(V from, V centre, float radius) {
-    V d = centre - from;
-    float distance = Length(d);
-    float spread = std::asin(radius / distance);
-    float base = std::atan2(d.y, d.x);
-    float reach = std::sqrt(distance * distance - radius * radius);
-    auto at = [&](float angle) { return from + V{std::cos(angle), std::sin(angle)} * reach; };
-    return {at(base - spread), at(base + spread)};
-}
-
-Shape StarShape(V centre, float outer, float inner) {
-    std::vector<V> points;
-    for (int i = 0; i < 10; ++i) {
-        float angle = -std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
-        float r = i % 2 == 0 ? outer : inner;
-        points.push_back(centre + V{std::cos(angle), std::sin(angle)} * r);
-    }
-    return Polygon(std::move(points));
-}
 
 // Smaller radii and a higher tip give the heart's inside for the outline.
 Shape HeartShape(float radius = 12, float tipY = 54) {
@@ -122,36 +31,13 @@ Shape Speaker() {
     return Union({Box({15, 32}, {6, 8}, 1.5f), Polygon({{15, 24}, {31, 11}, {31, 53}, {15, 40}})});
 }
 
-// Distance-to-coverage at `unitsPerPixel`, composited over what the image holds.
-void Paint(PixelImage& image, const Shape& shape, Color color, float unitsPerPixel) {
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            V p{(static_cast<float>(x) + 0.5f) * unitsPerPixel, (static_cast<float>(y) + 0.5f) * unitsPerPixel};
-            float coverage = std::clamp(0.5f - shape(p) / unitsPerPixel, 0.0f, 1.0f);
-            if (coverage <= 0) continue;
-            std::uint8_t* px = image.At(x, y);
-            float srcA = coverage * color.a;
-            float dstA = px[3] / 255.0f;
-            float outA = srcA + dstA * (1 - srcA);
-            auto mix = [&](float src, std::uint8_t dst) {
-                float value = (src * srcA + dst / 255.0f * dstA * (1 - srcA)) / outA;
-                return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-            };
-            px[0] = mix(color.r, px[0]);
-            px[1] = mix(color.g, px[1]);
-            px[2] = mix(color.b, px[2]);
-            px[3] = static_cast<std::uint8_t>(std::lround(outA * 255));
-        }
-    }
-}
-
 const V kCentre{32, 32};
 
 // One-colour icons on the 64-unit grid.
 const std::vector<std::pair<std::string, std::function<Shape()>>>& SimpleIcons() {
     static const std::vector<std::pair<std::string, std::function<Shape()>>> icons = {
         {"coin", [] {
-             return Subtract(Circle(kCentre, 28), Union({Ring(Circle(kCentre, 21), 2.5f), StarShape({32, 33}, 12, 5.5f)}));
+             return Subtract(Circle(kCentre, 28), Union({Ring(Circle(kCentre, 21), 2.5f), Star({32, 33}, 12, 5.5f)}));
          }},
         {"hint", [] {
              Shape glass = Union({Circle({32, 25}, 17), Polygon({{21, 32}, {43, 32}, {39, 44}, {25, 44}})});
@@ -162,7 +48,7 @@ const std::vector<std::pair<std::string, std::function<Shape()>>>& SimpleIcons()
         {"heart_outline", [] {
              return Subtract(HeartShape(), HeartShape(7, 46.5f));
          }},
-        {"star", [] { return Rounded(StarShape({32, 34}, 26.5f, 11.5f), 1.5f); }},
+        {"star", [] { return Rounded(Star({32, 34}, 26.5f, 11.5f), 1.5f); }},
         {"gear", [] {
              Shape body = Circle(kCentre, 18);
              for (int i = 0; i < 8; ++i) {
@@ -178,7 +64,7 @@ const std::vector<std::pair<std::string, std::function<Shape()>>>& SimpleIcons()
          }},
         {"medal", [] {
              Shape straps = Union({Polygon({{17, 4}, {28, 4}, {37, 30}, {26, 30}}), Polygon({{36, 4}, {47, 4}, {38, 30}, {27, 30}})});
-             return Union({straps, Subtract(Circle({32, 43}, 17), StarShape({32, 44}, 10, 4.5f))});
+             return Union({straps, Subtract(Circle({32, 43}, 17), Star({32, 44}, 10, 4.5f))});
          }},
         {"lock", [] {
              Shape shackle = Ring(Box({32, 26}, {11, 15}, 11), 3.5f);
@@ -191,7 +77,7 @@ const std::vector<std::pair<std::string, std::function<Shape()>>>& SimpleIcons()
              return Union({Segment({14, 32}, {50, 32}, 4), Segment({14, 32}, {30, 16}, 4), Segment({14, 32}, {30, 48}, 4)});
          }},
         {"arrow_right", [] {
-             return MirrorX(Union({Segment({14, 32}, {50, 32}, 4), Segment({14, 32}, {30, 16}, 4), Segment({14, 32}, {30, 48}, 4)}));
+             return MirrorX(Union({Segment({14, 32}, {50, 32}, 4), Segment({14, 32}, {30, 16}, 4), Segment({14, 32}, {30, 48}, 4)}), kUnitsPerIcon);
          }},
         {"arrow_back", [] { return Union({Segment({40, 12}, {22, 32}, 4.5f), Segment({22, 32}, {40, 52}, 4.5f)}); }},
         {"pause", [] { return Union({Box({22, 32}, {6, 18}, 3), Box({42, 32}, {6, 18}, 3)}); }},
@@ -267,7 +153,7 @@ std::vector<Layer> StarsAndStripes() {
     layers.push_back({Box({19.2f, stripe * 3.5f}, {19.2f, stripe * 3.5f}), Color::Hex("#3C3B6E")});
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 5; ++col)
-            layers.push_back({StarShape({4.5f + static_cast<float>(col) * 7.5f, 5 + static_cast<float>(row) * 8}, 2.8f, 1.2f),
+            layers.push_back({Star({4.5f + static_cast<float>(col) * 7.5f, 5 + static_cast<float>(row) * 8}, 2.8f, 1.2f),
                               Color::Hex("#FFFFFF")});
     return layers;
 }
@@ -309,7 +195,7 @@ std::vector<Layer> Medal(const char* metal, const char* rim) {
             {Polygon({{36, 4}, {47, 4}, {38, 30}, {27, 30}}), Color::Hex("#E5484D")},
             {Circle({32, 43}, 18), Color::Hex(rim)},
             {Circle({32, 43}, 14.5f), Color::Hex(metal)},
-            {StarShape({32, 44}, 9, 4), Color::Hex(rim)}};
+            {Star({32, 44}, 9, 4), Color::Hex(rim)}};
 }
 
 const std::vector<std::pair<std::string, std::function<std::vector<Layer>()>>>& Medals() {

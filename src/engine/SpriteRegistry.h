@@ -15,12 +15,19 @@ struct Sprite {
     std::uint64_t revision = 0;
 };
 
-// Sprites by text id ("coin", "flag_DE", ...). The built-in icons are drawn on first use.
+// Sprites by text id ("coin", "flag_DE", ...). An id without a sprite is drawn on first use: a
+// built-in icon, else through the picture source, which the game sets once for every registry of
+// the process.
 class SpriteRegistry {
 public:
+    // The picture of an id, or an empty image when the source has none.
+    using PictureSource = PixelImage (*)(std::string_view id);
+    // Returns the source it replaces; null draws nothing.
+    static PictureSource SetPictureSource(PictureSource source);
+
     // Adds the sprite, or replaces the one with this id.
     void Add(const std::string& id, PixelImage image);
-    // Null when no sprite and no icon has this id.
+    // Null when no sprite and no picture has this id.
     const Sprite* Find(std::string_view id) const;
 
 private:

@@ -7,6 +7,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
+#include "engine/SpriteRegistry.h"
+#include "progression/ProgressionPictures.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StartupScene.h"
@@ -44,6 +46,7 @@ void LoadEditorData() {
 }
 
 void RegisterScenes() {
+    engine::SpriteRegistry::SetPictureSource(ProgressionPictures::Draw);
     engine::SceneManager::RegisterScene(StartupScene, BuildStartupScene);
     engine::SceneManager::RegisterScene("MainMenu", BuildMainMenuScene);
     engine::SceneManager::RegisterScene("Game", BuildGameScene);

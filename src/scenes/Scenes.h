@@ -7,7 +7,8 @@ namespace scenes {
 // The scene the game opens first.
 inline constexpr const char* StartupScene = "Startup";
 
-// Registers the builder of every scene of the game with the scene manager.
+// Registers the builder of every scene of the game with the scene manager, and the game's pictures
+// as the sprites' picture source.
 void RegisterScenes();
 
 // Reads the editor data the scenes are built from (Assets::Folder()) and their values of the loaded

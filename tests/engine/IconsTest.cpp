@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Icons.h"
 #include "engine/Renderer.h"
@@ -101,6 +104,28 @@ TEST(SpriteRegistryTest, FindsIconsAndAddedSprites) {
     std::uint64_t before = replaced->revision;
     sprites.Add("coin", PixelImage(3, 3));
     EXPECT_NE(sprites.Find("coin")->revision, before);
+}
+
+std::vector<std::string> asked;
+
+// A 4 x 2 picture for "square" alone.
+PixelImage SquareSource(std::string_view id) {
+    asked.emplace_back(id);
+    return id == "square" ? PixelImage(4, 2) : PixelImage();
+}
+
+TEST(SpriteRegistryTest, TheGamesPictureSourceDrawsWhatNoIconIsOnce) {
+    asked.clear();
+    const SpriteRegistry::PictureSource previous = SpriteRegistry::SetPictureSource(SquareSource);
+    SpriteRegistry sprites;
+    ASSERT_NE(sprites.Find("square"), nullptr);
+    EXPECT_EQ(sprites.Find("square")->image.width, 4);
+    EXPECT_NE(sprites.Find("coin"), nullptr);
+    EXPECT_EQ(sprites.Find("circle"), nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"square", "circle"})) << "drawn once, and never for an icon";
+    EXPECT_EQ(SpriteRegistry::SetPictureSource(nullptr), SquareSource);
+    EXPECT_EQ(SpriteRegistry().Find("square"), nullptr);
+    SpriteRegistry::SetPictureSource(previous);
 }
 
 TEST(NullRendererTest, MeasuresCharactersNotBytes) {
