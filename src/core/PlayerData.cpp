@@ -234,9 +234,12 @@ public:
         if (!j.is_object()) return false;
         const auto text = j.find("dateTime");
         if (text == j.end()) return true;
-        std::optional<engine::DateTime> parsed;
-        if (text->is_string()) parsed = engine::DateTime::ParseIso(text->get_ref<const std::string&>());
-        if (parsed) out.dateTime = *parsed;
+        std::optional<engine::DateTime> parsed, written;
+        if (text->is_string()) {
+            parsed = engine::DateTime::ParseIso(text->get_ref<const std::string&>());
+            written = engine::DateTime::ParseIsoAsWritten(text->get_ref<const std::string&>());
+        }
+        if (parsed) out = SerializableDateTime(*parsed, *written);
         else {
             path.push_back("dateTime");
             Drop("Kept the default of", &*text);

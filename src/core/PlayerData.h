@@ -18,10 +18,18 @@ struct SerializableDateTime {
 
     SerializableDateTime() = default;
     SerializableDateTime(engine::DateTime value) : dateTime(value) {}
+    // Read from a text: the instant, and the wall clock the text spelled where it was written.
+    SerializableDateTime(engine::DateTime value, engine::DateTime asWritten) : dateTime(value), written(asWritten) {}
     operator engine::DateTime() const { return dateTime; }
+    // The date and time as they read where the value was saved (a day saved in Tokyo is still that
+    // day after a flight west); `dateTime` itself for a value not read from a text.
+    engine::DateTime AsWritten() const { return written.value_or(dateTime); }
     bool operator==(const SerializableDateTime& other) const {
         return dateTime == other.dateTime && dateTime.Kind() == other.dateTime.Kind();
     }
+
+private:
+    std::optional<engine::DateTime> written;
 };
 
 // The whole persistent state of the game. Member order is the order of the save file.

@@ -121,6 +121,8 @@ int DateTime::Day() const { return CivilOf(ticks_).day; }
 int DateTime::Hour() const { return static_cast<int>(ticks_ % TicksPerDay / TicksPerHour); }
 int DateTime::Minute() const { return static_cast<int>(ticks_ % TicksPerHour / TicksPerMinute); }
 int DateTime::Second() const { return static_cast<int>(ticks_ % TicksPerMinute / TicksPerSecond); }
+// 0001-01-01 was a Monday.
+int DateTime::DayOfWeek() const { return static_cast<int>((ticks_ / TicksPerDay + 1) % 7); }
 
 DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % TicksPerDay, kind_); }
 
@@ -191,7 +193,16 @@ std::string DateTime::ToIsoString() const {
     return out;
 }
 
-std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
+namespace {
+
+// An ISO text as written: its wall-clock ticks, and the zone it names.
+struct IsoParts {
+    int64_t ticks;
+    DateTimeKind kind;
+    int64_t offsetTicks;  // for an offset, which reads as local
+};
+
+std::optional<IsoParts> ParseIsoParts(std::string_view text) {
     size_t pos = 0;
     int year, month, day, hour, minute, second;
     if (!ReadDigits(text, pos, 4, year) || !Expect(text, pos, '-') || !ReadDigits(text, pos, 2, month) ||
@@ -199,8 +210,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
         !ReadDigits(text, pos, 2, hour) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, minute) ||
         !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, second))
         return std::nullopt;
-    if (!IsValidDate(year, month, day) || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    int64_t ticks = DateTime(year, month, day, hour, minute, second).ticks_;
+    if (!DateTime::IsValidDate(year, month, day) || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    int64_t ticks = DateTime(year, month, day, hour, minute, second).Ticks();
 
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
@@ -215,16 +226,31 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
         ticks += fraction;
     }
 
-    if (pos == text.size()) return DateTime(ticks, DateTimeKind::Unspecified);
-    if (text[pos] == 'Z' && pos + 1 == text.size()) return DateTime(ticks, DateTimeKind::Utc);
+    if (pos == text.size()) return IsoParts{ticks, DateTimeKind::Unspecified, 0};
+    if (text[pos] == 'Z' && pos + 1 == text.size()) return IsoParts{ticks, DateTimeKind::Utc, 0};
     if (text[pos] != '+' && text[pos] != '-') return std::nullopt;
     const int64_t sign = text[pos++] == '-' ? -1 : 1;
     int offsetHours, offsetMinutes;
     if (!ReadDigits(text, pos, 2, offsetHours) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, offsetMinutes) ||
         pos != text.size() || offsetHours > 23 || offsetMinutes > 59)
         return std::nullopt;
-    const int64_t utc = ticks - sign * (offsetHours * TicksPerHour + offsetMinutes * TicksPerMinute);
+    return IsoParts{ticks, DateTimeKind::Local, sign * (offsetHours * TicksPerHour + offsetMinutes * TicksPerMinute)};
+}
+
+}  // namespace
+
+std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
+    const std::optional<IsoParts> parts = ParseIsoParts(text);
+    if (!parts) return std::nullopt;
+    if (parts->kind != DateTimeKind::Local) return DateTime(parts->ticks, parts->kind);
+    const int64_t utc = parts->ticks - parts->offsetTicks;
     return DateTime(Clamp(utc + LocalOffsetAtUtc(utc)), DateTimeKind::Local);
+}
+
+std::optional<DateTime> DateTime::ParseIsoAsWritten(std::string_view text) {
+    const std::optional<IsoParts> parts = ParseIsoParts(text);
+    if (!parts) return std::nullopt;
+    return DateTime(parts->ticks);
 }
 
 }  // namespace engine

@@ -38,6 +38,8 @@ public:
     int Hour() const;
     int Minute() const;
     int Second() const;
+    // Sunday 0 to Saturday 6.
+    int DayOfWeek() const;
     // Midnight of the same day, same kind.
     DateTime Date() const;
 
@@ -61,6 +63,9 @@ public:
     std::string ToIsoString() const;
     // The form above; a text with an offset reads as the same instant as a local date-time.
     static std::optional<DateTime> ParseIso(std::string_view text);
+    // The same form read as the wall-clock date and time it spells, of unspecified kind: the day
+    // and hour at the place where it was written, whatever its offset.
+    static std::optional<DateTime> ParseIsoAsWritten(std::string_view text);
 
     // Compares instants as the ticks read, whatever the kind.
     bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }

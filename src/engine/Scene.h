@@ -18,6 +18,8 @@ public:
 
     const std::string& name() const { return name_; }
     bool isLoaded() const { return loaded_; }
+    // From the moment a load starts replacing the scene, or its unload starts, while its objects go.
+    bool isUnloading() const { return unloading_; }
     GameObject& CreateRoot(std::string name);
     const std::vector<std::shared_ptr<GameObject>>& rootObjects() const { return roots_; }
     GameObject* FindRoot(const std::string& name) const;
@@ -30,6 +32,7 @@ private:
     std::string name_;
     std::vector<std::shared_ptr<GameObject>> roots_;
     bool loaded_ = false;
+    bool unloading_ = false;
 };
 
 }  // namespace engine

@@ -80,6 +80,8 @@ void SceneManager::Load(const std::string& name, LoadSceneMode mode) {
     }
     Scene* previousActive = s.active;
     if (mode == LoadSceneMode::Single) {
+        // Every scene is marked first: the ones unloaded later still see it while the first go.
+        for (auto& loaded : s.loaded) loaded->unloading_ = true;
         while (!s.loaded.empty()) Unload(*s.loaded.back(), false);
         previousActive = nullptr;  // the scene it named is gone
     }
@@ -103,6 +105,7 @@ void SceneManager::Load(const std::string& name, LoadSceneMode mode) {
 
 void SceneManager::Unload(Scene& scene, bool pickNextActive) {
     SceneState& s = State();
+    scene.unloading_ = true;
     auto roots = scene.roots_;
     for (auto& root : roots)
         if (!root->isDestroying()) root->RunDestroyHooks();

@@ -34,7 +34,8 @@ void LoadEditorData() {
     const std::filesystem::path& folder = Assets::Folder();
     Loaded() = EditorData{GameStateData::Load(folder), Animator::LoadTable(folder), ModuleList::Load(folder, KnownModules()),
                           PuzzleData::Load(folder), OperatorTable::Load(folder).Rows(),
-                          StartupSettings::Read(engine::Settings::Main())};
+                          StartupSettings::Read(engine::Settings::Main()), AchievementsData::Load(folder),
+                          YearsTrophiesData::Load(folder)};
 }
 
 }  // namespace scenes

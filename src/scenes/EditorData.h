@@ -6,6 +6,8 @@
 #include "board/PuzzleData.h"
 #include "core/Animator.h"
 #include "core/GameStateData.h"
+#include "progression/AchievementsData.h"
+#include "progression/YearsTrophiesData.h"
 #include "scenes/ModuleList.h"
 #include "scenes/StartupSettings.h"
 
@@ -20,6 +22,8 @@ struct EditorData {
     PuzzleData puzzles;
     std::vector<Operators> operators;
     StartupSettings settings;
+    AchievementsData achievementsData;
+    YearsTrophiesData yearsTrophiesData;
 
     // Loads the data when nobody did.
     static const EditorData& Get();

@@ -1,6 +1,7 @@
 #include "ui/GamePictures.h"
 
 #include "engine/SpriteRegistry.h"
+#include "progression/ProgressionPictures.h"
 #include "ui/Icons.h"
 #include "ui/ThemePictures.h"
 
@@ -8,6 +9,7 @@ void RegisterGamePictures() {
     static const bool registered = [] {
         engine::SpriteRegistry::AddSource(Icons::Draw);
         engine::SpriteRegistry::AddSource(ThemePictures::Draw);
+        engine::SpriteRegistry::AddSource(ProgressionPictures::Draw);
         return true;
     }();
     (void)registered;

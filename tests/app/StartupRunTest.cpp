@@ -105,6 +105,9 @@ TEST_F(StartupRunTest, MalformedEditorDataStopsTheStartNamingTheFile) {
         {"regions.json", R"({"allRegions": [{"name": "Spain"}]})", "regions.json: allRegions[0].flag: is missing"},
         {"puzzles.json", R"({"puzzles": [{"ID": 1, "matrixCount": 3, "cells": ["###..", ".....", ".....", ".....", "....."]}]})",
          "puzzles.json"},
+        {"achievements.json", R"({"achievements": [{"ID": "A", "type": "Logins", "value": 1, "icon": "x", "color": "#FFFFFF"}]})",
+         "achievements.json: achievements[0].type: \"Logins\" names no member"},
+        {"trophies.json", R"({"yearTrophiesList": []})", "trophies.json: yearTrophiesList: no set for 2024"},
     };
     std::filesystem::copy(Assets::Folder(), folder / "assets", std::filesystem::copy_options::recursive);
     for (const Case& c : cases) {

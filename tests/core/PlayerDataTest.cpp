@@ -134,6 +134,19 @@ TEST(PlayerData, FullRecordWritesEveryMemberInOrderAndReadsBackUnchanged) {
     EXPECT_EQ(back.achievementsProgress, record.achievementsProgress);
 }
 
+// A day saved at midnight in Tokyo is an instant of the day before in Los Angeles, but still reads
+// as the day it was written; a value set in memory reads as itself.
+TEST(PlayerData, SavedDateTimesKeepTheWallClockTheyWereWrittenWith) {
+    ScopedTimeZone zone("PST8PDT,M3.2.0,M11.1.0");
+    const PlayerData back = PlayerData::FromJson(Parse(R"({"lastLoginDate":{"dateTime":"2025-03-10T00:00:00+09:00"}})"));
+    ASSERT_TRUE(back.lastLoginDate);
+    EXPECT_EQ(back.lastLoginDate->dateTime.Day(), 9);
+    EXPECT_EQ(back.lastLoginDate->AsWritten().Ticks(), DateTime(2025, 3, 10).Ticks());
+    EXPECT_EQ(back.ToJsonText().find(R"("lastLoginDate":{"dateTime":"2025-03-09T08:00:00-07:00"})") != std::string::npos, true);
+    const SerializableDateTime set = DateTime(2025, 3, 11, 0, 0, 0, DateTimeKind::Local);
+    EXPECT_EQ(set.AsWritten().Ticks(), DateTime(2025, 3, 11).Ticks());
+}
+
 // Each value left behind is one warning naming it by its path; "kept" keeps the default, "out"
 // leaves out a list item or a dictionary entry.
 TEST(PlayerData, ReadingKeepsDefaultsForValuesTheTypeCannotHoldAndNamesEach) {

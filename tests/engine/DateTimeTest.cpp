@@ -53,6 +53,22 @@ TEST(DateTime, DateArithmetic) {
     EXPECT_EQ(DateTime::DaysInMonth(2000, 2), 29);
 }
 
+TEST(DateTime, WeekdaysRunFromSunday) {
+    struct Case {
+        DateTime day;
+        int weekday;
+    };
+    const Case cases[] = {
+        {DateTime(2025, 6, 1), 0},  {DateTime(2025, 9, 1), 1},  {DateTime(2025, 4, 1), 2},
+        {DateTime(2025, 1, 1), 3},  {DateTime(2025, 5, 1), 4},  {DateTime(2025, 8, 1), 5},
+        {DateTime(2025, 3, 1), 6},  {DateTime(1, 1, 1), 1},     {DateTime(9999, 12, 31), 5},
+        {DateTime(2024, 2, 29), 4}, {DateTime(2100, 2, 1), 1},  {DateTime(2000, 2, 1), 2},
+        // The time of day and the kind do not move the day.
+        {DateTime(2025, 3, 1, 23, 59, 59, DateTimeKind::Local), 6},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.day.DayOfWeek(), c.weekday) << c.day.ToIsoString();
+}
+
 TEST(DateTime, IsoTextCarriesFractionAndZone) {
     ScopedTimeZone zone(CentralEurope);
     const int64_t tick = 1;
@@ -97,6 +113,27 @@ TEST(DateTime, TextWithAnOffsetReadsAsTheSameInstantInLocalTime) {
     }
     // Clamped rather than wrapped below the first day.
     EXPECT_EQ(DateTime::ParseIso("0001-01-01T00:00:00+14:00")->Ticks(), 0);
+}
+
+TEST(DateTime, TextReadAsWrittenKeepsItsOwnDayAndHour) {
+    ScopedTimeZone zone("PST8PDT,M3.2.0,M11.1.0");
+    struct Case {
+        const char* text;
+        DateTime written;
+    };
+    for (const Case& c : {Case{"2025-03-10T00:00:00+09:00", DateTime(2025, 3, 10)},
+                          Case{"2025-03-10T23:30:00-11:00", DateTime(2025, 3, 10, 23, 30, 0)},
+                          Case{"2025-03-10T00:00:00Z", DateTime(2025, 3, 10)},
+                          Case{"2025-03-10T07:08:09.5", DateTime(DateTime(2025, 3, 10, 7, 8, 9).Ticks() + 5000000)}}) {
+        const auto read = DateTime::ParseIsoAsWritten(c.text);
+        ASSERT_TRUE(read) << c.text;
+        EXPECT_EQ(read->Kind(), DateTimeKind::Unspecified) << c.text;
+        EXPECT_EQ(read->Ticks(), c.written.Ticks()) << c.text;
+    }
+    // The instant of a Tokyo midnight falls on the day before in Los Angeles.
+    EXPECT_EQ(DateTime::ParseIso("2025-03-10T00:00:00+09:00")->Day(), 9);
+    for (const char* text : {"2025-02-29T00:00:00", "2025-03-10T00:00:00+0900", "junk"})
+        EXPECT_FALSE(DateTime::ParseIsoAsWritten(text)) << text;
 }
 
 TEST(DateTime, MalformedTextsAreRejected) {

@@ -160,6 +160,34 @@ TEST_F(LifecycleTest, SingleLoadReplacesScenesAdditiveLoadKeepsThemAndKeptAliveO
     EXPECT_NE(SceneManager::KeepAliveScene().FindRoot("keeper"), nullptr);
 }
 
+// What a scene on top sees of the scene below as it goes: a replacing load marks every scene first.
+TEST_F(LifecycleTest, ScenesAreMarkedUnloadingBeforeTheFirstOfThemGoes) {
+    class Watcher : public Component {
+    public:
+        std::vector<std::string>* seen = nullptr;
+        void OnDestroy() override {
+            Scene* below = SceneManager::GetSceneByName("Below");
+            seen->push_back(below && below->isLoaded() && !below->isUnloading() ? "below stays" : "below goes");
+        }
+    };
+    std::vector<std::string> seen;
+    LoadScene("Below", [](Scene& s) { s.CreateRoot("below"); });
+    SceneManager::RegisterScene("Top", [&seen](Scene& s) { s.CreateRoot("top").AddComponent<Watcher>().seen = &seen; });
+    SceneManager::RegisterScene("Other", [](Scene& s) { s.CreateRoot("other"); });
+    EXPECT_FALSE(SceneManager::GetSceneByName("Below")->isUnloading());
+
+    SceneManager::LoadScene("Top", LoadSceneMode::Additive);
+    driver.Frames(1);
+    SceneManager::UnloadScene("Top");
+    driver.Frames(1);
+    SceneManager::LoadScene("Top", LoadSceneMode::Additive);
+    driver.Frames(1);
+    SceneManager::LoadScene("Other");
+    driver.Frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"below stays", "below goes"}));
+    EXPECT_FALSE(SceneManager::GetSceneByName("Other")->isUnloading());
+}
+
 TEST_F(LifecycleTest, InstantiateWakesATemplateOnlyWhenItIsWhole) {
     LoadScene("S", [](Scene& s) { s.CreateRoot("root"); });
     GameObject* root = SceneManager::GetActiveScene()->FindRoot("root");
