@@ -6,6 +6,7 @@
 #include "board/PuzzleData.h"
 #include "core/Animator.h"
 #include "core/GameStateData.h"
+#include "devtools/ShapeEditorData.h"
 #include "progression/AchievementsData.h"
 #include "progression/YearsTrophiesData.h"
 #include "scenes/ModuleList.h"
@@ -24,6 +25,7 @@ struct EditorData {
     StartupSettings settings;
     AchievementsData achievementsData;
     YearsTrophiesData yearsTrophiesData;
+    ShapeEditorData shapeEditor;
 
     // Loads the data when nobody did.
     static const EditorData& Get();

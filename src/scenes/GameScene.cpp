@@ -18,6 +18,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "modes/SolvedPanel.h"
+#include "scenes/BoardCells.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
@@ -53,20 +54,6 @@ const BoardSounds& Sounds() {
     return sounds;
 }
 
-// A label filling most of a cell, sized to its height.
-engine::Text& CellLabel(GameObject& cell) {
-    GameObject& object = cell.CreateChild("Label");
-    auto& rect = engine::RectTransform::Of(object);
-    rect.SetAnchors({0.08f, 0.22f}, {0.92f, 0.78f});
-    rect.SetSizeDelta({0, 0});
-    engine::Text& text = Label(object, "", 40, Hex("#1F2937"), true);
-    text.autoSize = true;
-    text.fontSizeMin = 8;
-    text.fontSizeMax = 96;
-    text.wrapping = false;
-    return text;
-}
-
 GameObject& Highlight(GameObject& cell) {
     GameObject& object = Fill(cell, "Selection");
     engine::RectTransform::Of(object).Stretch(-6, -6, -6, -6);
@@ -80,10 +67,7 @@ GameObject& Highlight(GameObject& cell) {
 }
 
 void ActiveCellTemplate(GameObject& cell) {
-    engine::RectTransform::Of(cell);
-    auto& view = cell.AddComponent<CellController>();
-    view.cellImage = &Panel(cell, Hex("#FFFFFF"), 16);
-    view.label = &CellLabel(cell);
+    CellController& view = CellFace(cell, false);
     auto& fonts = cell.AddComponent<FontSettings>();
     fonts.label = view.label;
     view.selection = &Highlight(cell);
@@ -98,10 +82,7 @@ void EmptySlotTemplate(GameObject& slot) { engine::RectTransform::Of(slot); }
 void TileTemplate(GameObject& placeholder) {
     engine::RectTransform::Of(placeholder);
     GameObject& tile = Rect(placeholder, "Tile", {kTileSide, kTileSide});
-    auto& face = tile.AddComponent<CellController>();
-    // Painted in its cell style by the cell view.
-    face.cellImage = &Panel(tile, Hex("#FFFFFF"), 16, true);
-    face.label = &CellLabel(tile);
+    CellFace(tile, true);
     // With a mouse the lifted tile sits under the pointer, so the drop lands where the pointer is.
     tile.AddComponent<CellInteraction>().offset = {0, 0};
     auto& collider = tile.AddComponent<engine::BoxCollider2D>();

@@ -19,6 +19,9 @@ void BuildGameServicesTestScene(engine::Scene& scene);
 void BuildLeaderboardScene(engine::Scene& scene);
 // On top: one row per region, the player's marked; choosing one saves it at once.
 void BuildRegionScene(engine::Scene& scene);
+// The makers' board-shape editor: the shipped shapes page by page, a fresh lattice of a chosen size,
+// cells toggled by a tap, a test fill and the post of a shape; only `equagrid --editor` opens it.
+void BuildPuzzleCreatorScene(engine::Scene& scene);
 // Until the shop is built: an empty page on top with a close button.
 void BuildShopScene(engine::Scene& scene);
 

@@ -19,6 +19,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene("Leaderboard", BuildLeaderboardScene);
     engine::SceneManager::RegisterScene("Region", BuildRegionScene);
     engine::SceneManager::RegisterScene("GameServicesTest", BuildGameServicesTestScene);
+    engine::SceneManager::RegisterScene(PuzzleCreatorScene, BuildPuzzleCreatorScene);
 }
 
 }  // namespace scenes

@@ -55,6 +55,9 @@ engine::Button& TextButton(engine::GameObject& parent, const std::string& name, 
 // A square button on the panel colour with one Accent icon; the action may be added later.
 engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                            engine::Vector2 position, std::function<void()> onClick);
+// A horizontal slider: an AccentInactive track filled in Accent up to the value, with a round handle.
+engine::Slider& SliderBar(engine::GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 position,
+                          float minValue, float maxValue, bool wholeNumbers);
 // The bar at the top of a screen opened on top: its title (a key of the string table) and a close
 // button at the right.
 engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey, std::function<void()> onClose);
