@@ -627,3 +627,68 @@ TEST(BoardGenerator, TheStatusTellsHowManyRefillsTheBoardNeeded) {
 }
 
 }  // namespace
+
+namespace {
+
+// The board-shape editor's fill of layout `layout` of `data` right after seeding the global generator.
+BoardGenerator EditorFill(const PuzzleData& data, int layout, int seed, bool& filled) {
+    MutedLog muted;
+    BoardGenerator fill{Operators()};
+    fill.fillStyle = BoardGenerator::FillStyle::ShapeEditor;
+    fill.LayOut(data.puzzles[layout].Side(), data.puzzles[layout].cells);
+    engine::Random::InitState(seed);
+    filled = fill.GenerateAllCells();
+    return fill;
+}
+
+std::vector<std::string> Texts(const BoardGenerator& board) {
+    std::vector<std::string> texts;
+    for (const Cell& cell : board.SpawnedCells()) texts.push_back(cell.text);
+    return texts;
+}
+
+}  // namespace
+
+// The editor's fill is the game's: from the same draws it writes the same board, and only logs more.
+TEST(BoardGenerator, TheShapeEditorsFillWritesTheGamesBoardFromTheSameDraws) {
+    int compared = 0;
+    for (int layout = 0; layout < static_cast<int>(Shipped().puzzles.size()); ++layout) {
+        for (int seed = 0; seed < 4; ++seed) {
+            BoardGenerator game = Generated(Shipped(), layout, seed);
+            if (game.GetFailure() != BoardGenerator::Failure::None) continue;
+            LogCapture log;
+            bool filled = false;
+            BoardGenerator editor = EditorFill(Shipped(), layout, seed, filled);
+            EXPECT_TRUE(filled);
+            EXPECT_EQ(Texts(editor), Texts(game)) << layout << "/" << seed;
+            EXPECT_EQ(editor.RepeatCount(), game.RepeatCount());
+            EXPECT_TRUE(editor.HiddenCells().empty());
+            EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+            EXPECT_EQ(log.Count("> "), log.Count(" (True)") + log.Count(" (False)"));
+            EXPECT_GT(log.Count("[Bug] "), 0);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 40);
+}
+
+// Where the game gives a layout up, the editor shows the fill as far as it got.
+TEST(BoardGenerator, TheShapeEditorsFillKeepsAnEquationOutOfAttemptsAndLetsTheLastRefillStand) {
+    PuzzleData dense = OneLayout(3, kDenseLattice);
+    LogCapture log;
+    bool filled = false;
+    BoardGenerator outOfAttempts = EditorFill(dense, 0, DenseFailures().loopCap, filled);
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(outOfAttempts.GetFailure(), BoardGenerator::Failure::None);
+    EXPECT_EQ(log.Count("Loop Cap"), 0);
+    EXPECT_GT(log.CountExactly("Some math problem!"), 0);
+    EXPECT_EQ(log.Count("Some math problem! "), 0);
+    for (const Equation& equation : outOfAttempts.GetEquationsList())
+        EXPECT_EQ(outOfAttempts.FindCell(equation[equation.size() - 2])->text, "=");
+
+    BoardGenerator invalid = EditorFill(dense, 0, DenseFailures().invalid, filled);
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(invalid.RepeatCount(), BoardGenerator::repeatCountLimit);
+    EXPECT_EQ(invalid.GetStatus(), BoardGenerator::Status::LimitExceeded);
+    EXPECT_EQ(log.Count("Board generation error!"), 0);
+}
