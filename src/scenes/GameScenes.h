@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 class Scene;
 }
 
@@ -22,6 +23,10 @@ void BuildRegionScene(engine::Scene& scene);
 // The makers' board-shape editor: the shipped shapes page by page, a fresh lattice of a chosen size,
 // cells toggled by a tap, a test fill and the post of a shape; only `equagrid --editor` opens it.
 void BuildPuzzleCreatorScene(engine::Scene& scene);
+// The template of the developer panel, over every scene once opened: its round button, which can be
+// dragged, shows and hides the foldable sections (developer menu, game info in a game, log page,
+// currencies, the hidden share per difficulty).
+void BuildDevelopmentPanel(engine::GameObject& root);
 // Until the shop is built: an empty page on top with a close button.
 void BuildShopScene(engine::Scene& scene);
 
