@@ -5,6 +5,7 @@
 #include "core/EventBus.h"
 #include "core/GameInfoText.h"
 #include "core/GameStateController.h"
+#include "devtools/PanelLabel.h"
 
 void DEVGameInfo::Awake() { EventBusSystem::EventBus::Subscribe(this); }
 
@@ -14,5 +15,5 @@ void DEVGameInfo::OnInit(PlayerData::CurrentGame& currentGameSettings, GameType 
     auto copy = std::make_shared<PlayerData::CurrentGame>(currentGameSettings);
     copy->gameType = gameType;
     GameStateController::Instance().currentGameSettingsDEV = copy;
-    if (engine::Text* label = textLabel.Get()) label->text = GameInfoText(*copy, gameType);
+    if (engine::Text* label = textLabel.Get()) WritePanelLabel(*label, GameInfoText(*copy, gameType));
 }

@@ -3,6 +3,7 @@
 #include "core/GameStateController.h"
 #include "core/SceneLoader.h"
 #include "devtools/DEVLogs.h"
+#include "devtools/PanelLabel.h"
 #include "devtools/WebForms.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -11,7 +12,7 @@
 void DEVMainMenu::Refreshnfo() {
     const bool recorded = GameStateController::Instance().currentGameSettingsDEV->gameType != GameType::None;
     if (engine::Button* play = playDEVButton.Get()) play->SetInteractable(recorded);
-    if (engine::Text* label = recentGameLabel.Get(); label && recorded) label->text = "Recent game found. Ready to replay";
+    if (engine::Text* label = recentGameLabel.Get(); label && recorded) WritePanelLabel(*label, "Recent game found. Ready to replay");
 }
 
 void DEVMainMenu::Play() {

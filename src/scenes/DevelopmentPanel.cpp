@@ -24,20 +24,15 @@ using engine::GameObject;
 constexpr float kRowWidth = 900;
 constexpr engine::Vector2 kButton{kRowWidth, 112};
 
-// A column that takes the height of what it holds.
-void Column(GameObject& object, float spacing) {
-    auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
+// A column whose rows take their preferred heights (a column's, a text's) at once, on the frame
+// a section folds or a text grows.
+void Column(engine::VerticalLayoutGroup& column, float spacing) {
     column.spacing = spacing;
     column.childAlignment = engine::TextAnchor::UpperCenter;
-    object.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    column.childControlHeight = true;
 }
 
-// A wrapping label as tall as its text.
-engine::Text& Growing(engine::Text& text) {
-    text.wrapping = true;
-    text.gameObject().AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    return text;
-}
+void Column(GameObject& object, float spacing) { Column(object.AddComponent<engine::VerticalLayoutGroup>(), spacing); }
 
 // A foldable section: a header that folds it, and the returned column of its rows.
 GameObject& Section(GameObject& sections, const std::string& name, const std::string& titleKey, bool folded,
@@ -64,8 +59,10 @@ GameObject& Section(GameObject& sections, const std::string& name, const std::st
 }
 
 engine::Text& Note(GameObject& parent, const std::string& name, const std::string& key, float size) {
-    return Growing(LocalizedLabel(Rect(parent, name, {kRowWidth, 60}), key, size, ColorThemeEnum::FontDescription, false,
-                                  engine::TextAnchor::MiddleLeft));
+    engine::Text& text = LocalizedLabel(Rect(parent, name, {kRowWidth, 60}), key, size, ColorThemeEnum::FontDescription, false,
+                                        engine::TextAnchor::MiddleLeft);
+    text.wrapping = true;
+    return text;
 }
 
 void DeveloperMenu(GameObject& sections) {
@@ -78,17 +75,21 @@ void DeveloperMenu(GameObject& sections) {
     TextButton(rows, "TestError", "DevTestError", kButton, {}, false, [&menu] { menu.TestError(); });
 }
 
-void GameInfo(GameObject& sections) {
+// The recorder and the log capture sit on the panel's root, which is never hidden, so that they
+// work from the panel's opening whatever is folded or hidden.
+void GameInfo(GameObject& root, GameObject& sections) {
     GameObject& rows = Section(sections, "GameInfo", "DevGameInfo", false, "Game");
-    rows.AddComponent<DEVGameInfo>().textLabel = &Note(rows, "Info", "DevNoGameInfo", 34);
+    root.AddComponent<DEVGameInfo>().textLabel = &Note(rows, "Info", "DevNoGameInfo", 34);
 }
 
-void LogPage(GameObject& sections) {
+void LogPage(GameObject& root, GameObject& sections) {
     GameObject& rows = Section(sections, "Log", "DevLog", true);
-    auto& logs = rows.AddComponent<DEVLogs>();
+    auto& logs = root.AddComponent<DEVLogs>();
     logs.isNeedToBeColored = true;
-    TextButton(rows, "Send", "DevSendLogs", kButton, {}, false, [&logs] { logs.SendLogs(); });
-    logs.label = &Growing(Label(Rect(rows, "Lines", {kRowWidth, 60}), "", 24, ColorThemeEnum::Font, false, engine::TextAnchor::UpperLeft));
+    TextButton(rows, "Send", "DevSendReport", kButton, {}, false, [&logs] { logs.SendLogs(); });
+    engine::Text& lines = Label(Rect(rows, "Lines", {kRowWidth, 60}), "", 24, ColorThemeEnum::Font, false, engine::TextAnchor::UpperLeft);
+    lines.wrapping = true;
+    logs.label = &lines;
 }
 
 void Currencies(GameObject& sections) {
@@ -130,16 +131,18 @@ void BuildDevelopmentPanel(GameObject& root) {
     canvas.sortingOrder = 200;
     root.AddComponent<qorvel::QorvelManager>();
 
-    GameObject& panel = Rect(root, "Panel", {1000, 1560}, {0, -40});
+    GameObject& panel = Rect(root, "Panel", {1000, 1480}, {0, -20});
     Panel(panel, ColorThemeEnum::BackgroundPanels, 32, true);
-    GameObject& sections = ScrollList(panel, "Sections", {960, 1520}, {0, 0}, 16, 0);
+    GameObject& sections = ScrollList(panel, "Sections", {960, 1440}, {0, 0}, 16, 0);
+    Column(*sections.GetComponent<engine::VerticalLayoutGroup>(), 16);
     DeveloperMenu(sections);
-    GameInfo(sections);
-    LogPage(sections);
+    GameInfo(root, sections);
+    LogPage(root, sections);
     Currencies(sections);
     HiddenShares(sections);
 
-    GameObject& button = Rect(root, "Button", {140, 140}, {426, 640});
+    // Below the panel, over the empty foot of the menu and of the tray.
+    GameObject& button = Rect(root, "Button", {140, 140}, {426, -860});
     Panel(button, ColorThemeEnum::Accent, 70, true);
     Icon(button, "Icon", "gear", 80, Hex("#FFFFFF"));
     auto& controller = button.AddComponent<DevelopmentController>();

@@ -675,9 +675,10 @@ TEST(BoardGenerator, TheShapeEditorsFillWritesTheGamesBoardFromTheSameDraws) {
 // Where the game gives a layout up, the editor shows the fill as far as it got.
 TEST(BoardGenerator, TheShapeEditorsFillKeepsAnEquationOutOfAttemptsAndLetsTheLastRefillStand) {
     PuzzleData dense = OneLayout(3, kDenseLattice);
+    const FailingSeeds seeds = DenseFailures();
     LogCapture log;
     bool filled = false;
-    BoardGenerator outOfAttempts = EditorFill(dense, 0, DenseFailures().loopCap, filled);
+    BoardGenerator outOfAttempts = EditorFill(dense, 0, seeds.loopCap, filled);
     EXPECT_TRUE(filled);
     EXPECT_EQ(outOfAttempts.GetFailure(), BoardGenerator::Failure::None);
     EXPECT_EQ(log.Count("Loop Cap"), 0);
@@ -686,7 +687,7 @@ TEST(BoardGenerator, TheShapeEditorsFillKeepsAnEquationOutOfAttemptsAndLetsTheLa
     for (const Equation& equation : outOfAttempts.GetEquationsList())
         EXPECT_EQ(outOfAttempts.FindCell(equation[equation.size() - 2])->text, "=");
 
-    BoardGenerator invalid = EditorFill(dense, 0, DenseFailures().invalid, filled);
+    BoardGenerator invalid = EditorFill(dense, 0, seeds.invalid, filled);
     EXPECT_TRUE(filled);
     EXPECT_EQ(invalid.RepeatCount(), BoardGenerator::repeatCountLimit);
     EXPECT_EQ(invalid.GetStatus(), BoardGenerator::Status::LimitExceeded);

@@ -13,7 +13,7 @@ void DEVFoldingPanel::OnEnable() {
     ApplySceneRestriction();
 }
 
-void DEVFoldingPanel::Start() {
+void DEVFoldingPanel::Awake() {
     engine::Handle<DEVFoldingPanel> self(this);
     sceneListener = engine::SceneManager::AddActiveSceneChangedListener([self](engine::Scene*, engine::Scene*) {
         if (DEVFoldingPanel* panel = self.Get()) panel->ApplySceneRestriction();

@@ -24,8 +24,9 @@ public:
     void ToggleFold();
 
 protected:
+    // From its creation on: a section hidden at once never gets to its first frame.
+    void Awake() override;
     void OnEnable() override;
-    void Start() override;
     void OnDestroy() override;
 
 private:
