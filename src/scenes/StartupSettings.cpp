@@ -40,6 +40,9 @@ StartupSettings StartupSettings::Read(const engine::Settings& settings) {
 
     for (size_t form = 0; form < kWebFormCount; ++form)
         read.webForms[form] = settings.GetString(std::string("WebForms.") + WebFormName(static_cast<WebForm>(form)));
+    read.privacyPolicyUrl = settings.GetString("PrivacyPolicy.URL");
+    read.developerAccess = {settings.GetBool("PrivacyPolicy.isDevModeCanBeEnabled"), settings.GetString("PrivacyPolicy.playerNameAccess"),
+                            settings.GetString("PrivacyPolicy.regionAccess")};
     return read;
 }
 
