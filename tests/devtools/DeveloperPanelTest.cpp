@@ -143,30 +143,41 @@ TEST_F(DeveloperPanelTest, TheReplayPlaysACopyOfTheLastGameAndTheSavedGameKeepsI
     EXPECT_FALSE(Part<engine::Button>(replay).IsInteractable()) << "no game recorded yet";
 
     StartGame();
-    const PlayerData::CurrentGame casual = *State().currentGameSettings;
-    EXPECT_EQ(State().currentGameSettingsDEV->gameType, GameType::NewGame);
-    EXPECT_EQ(State().currentGameSettingsDEV->mapSeed, casual.mapSeed);
+    ToMenu();
+    Tap(kPanel + "Button");
+    Tap("MainMenu/Canvas/Continue");
+    automation.Seconds(0.6);
+    Tap(kPanel + "Button");
+    ASSERT_NE(Game(), nullptr);
+    const PlayerData::CurrentGame continued = *State().currentGameSettings;
+    EXPECT_EQ(State().currentGameSettingsDEV->gameType, GameType::Continue);
+    EXPECT_EQ(State().currentGameSettingsDEV->mapSeed, continued.mapSeed);
     EXPECT_NE(State().currentGameSettingsDEV.get(), State().currentGameSettings.get());
     EXPECT_EQ(automation.Find(kSections + "GameInfo/Content/Info")->GetComponent<engine::Text>()->text,
-              GameInfoText(casual, GameType::NewGame));
+              GameInfoText(continued, GameType::Continue));
+    automation.Seconds(2);
     ToMenu();
+    ASSERT_NE(Data().currentGame, nullptr);
+    const PlayerData::CurrentGame saved = *Data().currentGame;
     Tap(kSections + "DeveloperMenu/Content/Refresh");
     EXPECT_TRUE(Part<engine::Button>(replay).IsInteractable());
     EXPECT_EQ(automation.Find(kSections + "DeveloperMenu/Content/RecentGame")->GetComponent<engine::Text>()->text,
               "Recent game found. Ready to replay");
 
     Tap(replay);
-    automation.Frames(3);
     automation.Seconds(0.6);
     ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(State().gameType, GameType::DEV);
-    EXPECT_EQ(State().currentGameSettings->mapSeed, casual.mapSeed);
-    EXPECT_EQ(State().currentGameSettings->mapIndex, casual.mapIndex);
-    ASSERT_NE(Data().currentGame, nullptr);
-    const PlayerData::CurrentGame saved = *Data().currentGame;
-    EXPECT_EQ(saved.gameType, GameType::NewGame);
-    EXPECT_EQ(saved.mapSeed, casual.mapSeed);
-    EXPECT_EQ(saved.mapIndex, casual.mapIndex);
+    EXPECT_EQ(State().currentGameSettings->mapSeed, continued.mapSeed);
+    EXPECT_EQ(State().currentGameSettings->mapIndex, continued.mapIndex);
+    automation.Seconds(3);
+    ToMenu();
+    const PlayerData::CurrentGame after = *Data().currentGame;
+    EXPECT_EQ(after.gameType, saved.gameType);
+    EXPECT_EQ(after.mapSeed, saved.mapSeed);
+    EXPECT_EQ(after.generationSeed, saved.generationSeed);
+    EXPECT_EQ(after.mapIndex, saved.mapIndex);
+    EXPECT_EQ(after.time, saved.time) << "the replay's time reaches neither the saved game";
 }
 
 // A slider moved to 10 hides a tenth of the next Easy board's numbers; coins come saved or unsaved.
