@@ -56,6 +56,23 @@ TEST_F(AdsEndToEndTest, ARewardedAdClosedEarlyOnlyCloses) {
     EXPECT_EQ(Ad(), nullptr);
 }
 
+TEST_F(AdsEndToEndTest, TheBackPressThatClosesAnAdClosesNoSceneUnderIt) {
+    Boot();
+    automation.Seconds(1);
+    OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard");
+    AdsController::Instance().ShowRewarded([this] { ++closed; }, [this] { ++rewarded; });
+    automation.Frames(1);
+    ASSERT_NE(Ad(), nullptr);
+    automation.KeyBack();
+    automation.Seconds(0.5);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Ad(), nullptr);
+    EXPECT_NE(engine::SceneManager::GetSceneByName("Leaderboard"), nullptr);
+    automation.KeyBack();
+    automation.Seconds(0.5);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Leaderboard"), nullptr) << "the next press reaches its shell";
+}
+
 TEST_F(AdsEndToEndTest, TheMenuShowsAnInterstitialAfterTheCooldownAndNoneWithinIt) {
     Boot();
     EXPECT_EQ(Ad(), nullptr) << "the first menu of a run shows none";
