@@ -105,7 +105,7 @@ TEST_F(DeveloperPanelTest, DraggingTheButtonMovesItWithoutTogglingThePanel) {
     OpenPanel();
     engine::Vector3 before = automation.Find(kPanel + "Button")->transform().position();
     std::string error;
-    ASSERT_TRUE(automation.Drag(kPanel + "Button", "MainMenu/Canvas/Easy", error)) << error;
+    ASSERT_TRUE(automation.Drag(kPanel + "Button", "MainMenu/Canvas/Pages/Page0/Buttons/NewGame", error)) << error;
     automation.Frames(1);
     EXPECT_NE(automation.Find(kPanel + "Button")->transform().position().y, before.y);
     EXPECT_TRUE(Shown(kPanel + "Panel"));
@@ -145,7 +145,7 @@ TEST_F(DeveloperPanelTest, TheReplayPlaysACopyOfTheLastGameAndTheSavedGameKeepsI
     StartGame();
     ToMenu();
     Tap(kPanel + "Button");
-    Tap("MainMenu/Canvas/Continue");
+    Tap("MainMenu/Canvas/Pages/Page0/Buttons/Continue");
     automation.Seconds(0.6);
     Tap(kPanel + "Button");
     ASSERT_NE(Game(), nullptr);
