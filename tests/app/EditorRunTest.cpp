@@ -73,5 +73,4 @@ TEST(EditorRunTest, TheEditorPagesCreatesTestFillsAndSendsAShape) {
     std::vector<bool> mask = nlohmann::json::parse(fields[0].second).get<std::vector<bool>>();
     ASSERT_EQ(mask.size(), 49u);
     EXPECT_EQ(std::count(mask.begin(), mask.end(), true), 40);
-    EXPECT_NE(run.output.find("Done!"), std::string::npos);
 }

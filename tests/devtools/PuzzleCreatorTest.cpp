@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "board/EquationEvaluator.h"
 #include "devtools/PuzzleCreator.h"
@@ -47,6 +49,15 @@ protected:
             shapes.push_back(fields.front().second);
         }
         return shapes;
+    }
+    // Frames until `done` holds, or ten seconds have passed: the form's answer comes from another thread.
+    template <class Done>
+    void FramesUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            automation.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     int CountExactly(const std::string& message, engine::LogType type) const {
         return static_cast<int>(std::count_if(logs.begin(), logs.end(), [&](const Line& l) { return l.type == type && l.message == message; }));
@@ -136,7 +147,7 @@ TEST_F(PuzzleCreatorTest, SendPostsTheMaskToTheShapeFormAndSaysDoneOnlyOnSuccess
     Press("Send");
     const std::string allOff = "[false,false,false,false,false,false,false,false,false]";
     EXPECT_EQ(Shapes(server.WaitFor(2)), (std::vector<std::string>{centreOff, allOff}));
-    for (int i = 0; i < 600 && CountExactly("Done!", engine::LogType::Log) < 2; ++i) automation.Frames(1);
+    FramesUntil([&] { return CountExactly("Done!", engine::LogType::Log) >= 2; });
     EXPECT_EQ(CountExactly("Done!", engine::LogType::Log), 2);
 
     UseSettings(R"({"WebForms": {"ShapeSubmissionForm": ")" + failing.Url("/formResponse") + R"("}})");
@@ -146,7 +157,7 @@ TEST_F(PuzzleCreatorTest, SendPostsTheMaskToTheShapeFormAndSaysDoneOnlyOnSuccess
     Press("Send");
     failing.WaitFor(1);
     const std::string notDone = "Not done! ProtocolError the server answered HTTP 500";
-    for (int i = 0; i < 600 && CountExactly(notDone, engine::LogType::Warning) == 0; ++i) automation.Frames(1);
+    FramesUntil([&] { return CountExactly(notDone, engine::LogType::Warning) > 0; });
     EXPECT_EQ(CountExactly(notDone, engine::LogType::Warning), 1);
     EXPECT_EQ(CountExactly("Done!", engine::LogType::Log), 2);
 }
