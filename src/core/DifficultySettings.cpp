@@ -8,6 +8,16 @@ const char* DifficultyName(Difficulty difficulty) {
     return name.empty() ? "?" : name.data();
 }
 
+const char* DifficultyTextKey(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::Easy: return "Easy";
+        case Difficulty::Normal: return "Medium";
+        case Difficulty::Hard: return "Hard";
+        case Difficulty::Insane: return "Expert";
+    }
+    return "";
+}
+
 std::optional<Difficulty> ParseDifficulty(const std::string& text) {
     if (std::optional<Difficulty> named = EnumFromName<Difficulty>(text)) return named;
     for (int i = 0; i < EnumCount<Difficulty>(); ++i)

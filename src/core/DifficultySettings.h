@@ -10,6 +10,8 @@
 #include "core/GameEnums.h"
 
 const char* DifficultyName(Difficulty difficulty);
+// The key of the string table that names a difficulty to the player: "Easy", "Medium", "Hard", "Expert".
+const char* DifficultyTextKey(Difficulty difficulty);
 // A member name ("Easy") or its number ("0").
 std::optional<Difficulty> ParseDifficulty(const std::string& text);
 
