@@ -16,6 +16,15 @@ const std::string kPage = "Game/GameWin/CoinsPage";
 // The coins page's fade, the glow's head start, the coin, and the page buttons' fade.
 constexpr double kUntilPageButtons = 0.5 + 0.2 + 1.25 + 0.8 + 0.2;
 
+// What the scene shells are told about closing.
+struct CloseListener : ISceneCloseHandler {
+    std::vector<bool> canClose;
+    CloseListener() { EventBusSystem::EventBus::Subscribe(this); }
+    ~CloseListener() override { EventBusSystem::EventBus::Unsubscribe(this); }
+    void OnClose() override {}
+    void OnSetIsCanClose(bool isCanClose) override { canClose.push_back(isCanClose); }
+};
+
 // The end screen of the real game scene, played through the automation driver.
 class GameWinTest : public GameSceneTest {
 protected:
@@ -124,7 +133,9 @@ TEST_F(GameWinTest, ASkippedCoinsPageLeadsToTheMenuOrANewGameChosenOnTop) {
     engine::SceneManager::RegisterScene("SelectDifficulty", [&chosen](engine::Scene&) { chosen = true; });
     Boot();
     StartFromMenu("Easy");
+    CloseListener shells;
     WinByTaps();
+    EXPECT_EQ(shells.canClose, std::vector<bool>{false}) << "the win blocks closing";
     OpenCoinsPage();
     EXPECT_EQ(TextOf(kPage + "/Centre/Counter/Text"), "+10");
     EXPECT_TRUE(engine::CanvasGroup::IsInteractable(*automation.Find(kPage + "/Buttons/Skip")));
@@ -133,6 +144,7 @@ TEST_F(GameWinTest, ASkippedCoinsPageLeadsToTheMenuOrANewGameChosenOnTop) {
     EXPECT_FALSE(Shown(kPage));
     EXPECT_EQ(Buttons(), (std::vector<std::string>{"MainMenu", "NewGame"}));
     EXPECT_EQ(Coins(), 10);
+    EXPECT_EQ(shells.canClose, (std::vector<bool>{false, false})) << "and blocks it still when the buttons come";
 
     Tap(kCard + "/Buttons/NewGame");
     automation.Frames(2);
