@@ -105,6 +105,10 @@ TEST_F(GameWinTest, ACasualWinShowsItsRowsThePreviewAndTheBalanceAndBooksOnce) {
     EXPECT_EQ(Data().allStatistics[Difficulty::Easy].gamesWon, 1);
     EXPECT_TRUE(Data().currentGame && Data().currentGame->isGameEnded);
     EXPECT_TRUE(Game()->gameTimerController->isPaused);
+    automation.KeyBack();
+    automation.Seconds(0.5);
+    EXPECT_NE(engine::SceneManager::GetSceneByName("Game"), nullptr) << "the back key does nothing after a win";
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
 
     // A second end of the same scene books nothing.
     RaiseWin(EndScreenType::Default);
