@@ -19,12 +19,10 @@ void WinBookkeeping::AddCoins(PlayerData& data, int amount) {
 WinBookkeeping::Outcome WinBookkeeping::Book(PlayerData& data, std::shared_ptr<PlayerData::CurrentGame>& live,
                                              const Win& win, const Draw& draw) {
     Outcome outcome;
-    if (GameTypeRules::IsCasual(win.gameType))
-        BookCasual(data, *live, win);
-    else if (GameTypeRules::IsEndless(win.gameType))
-        outcome.isPostEndlessScore = BookEndless(data, live, win, draw);
-    else if (win.gameType == GameType::Daily)
-        BookDaily(data, win.dailyDay);
+    if (GameTypeRules::WinEndsSavedCasualGame(win.gameType)) EndCasualGame(data, *live);
+    if (GameTypeRules::IsCountedInStatistics(win.gameType)) UpdateStatistics(data, win);
+    if (GameTypeRules::IsEndless(win.gameType)) outcome.isPostEndlessScore = BookEndless(data, live, win, draw);
+    if (win.gameType == GameType::Daily) BookDaily(data, win.dailyDay);
     // A quiz has booked its best score itself before it ended.
     if (win.endScreenType != EndScreenType::EndlessEnd) {
         AddCoins(data, winCoins);
@@ -33,12 +31,14 @@ WinBookkeeping::Outcome WinBookkeeping::Book(PlayerData& data, std::shared_ptr<P
     return outcome;
 }
 
-void WinBookkeeping::BookCasual(PlayerData& data, PlayerData::CurrentGame& live, const Win& win) {
+void WinBookkeeping::EndCasualGame(PlayerData& data, PlayerData::CurrentGame& live) {
     if (!data.currentGame) data.currentGame = std::make_shared<PlayerData::CurrentGame>();
     // After a continue, or any save of this game, the two are one record.
     data.currentGame->isGameEnded = true;
     live.isGameEnded = true;
+}
 
+void WinBookkeeping::UpdateStatistics(PlayerData& data, const Win& win) {
     PlayerData::Statistics& statistics = data.allStatistics[win.difficulty];
     statistics.gamesWon = CappedSum(statistics.gamesWon, 1);
     statistics.totalTime = CappedSum(statistics.totalTime, win.time);

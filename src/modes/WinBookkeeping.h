@@ -39,7 +39,8 @@ public:
     static int CappedSum(int a, int b);
 
 private:
-    static void BookCasual(PlayerData& data, PlayerData::CurrentGame& live, const Win& win);
+    static void EndCasualGame(PlayerData& data, PlayerData::CurrentGame& live);
+    static void UpdateStatistics(PlayerData& data, const Win& win);
     static bool BookEndless(PlayerData& data, std::shared_ptr<PlayerData::CurrentGame>& live, const Win& win, const Draw& draw);
     static void BookDaily(PlayerData& data, int day);
 };

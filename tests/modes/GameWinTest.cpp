@@ -118,6 +118,22 @@ TEST_F(GameWinTest, ACasualWinShowsItsRowsThePreviewAndTheBalanceAndBooksOnce) {
     EXPECT_TRUE(Logged("[GameWin] The game is booked already; a second end (Default) is ignored"));
 }
 
+// The placed tiles stay on the game's canvas under the opaque cover of the result panel; only the
+// board's own cells, answered, move into the preview.
+TEST_F(GameWinTest, NoTileShowsOverTheResultPanel) {
+    Boot();
+    StartFromMenu("Easy");
+    WinByTaps();
+    engine::GameObject& panel = *automation.Find("Game/GameWin/WinPanel");
+    const int resultOrder = engine::Canvas::Of(panel)->sortingOrder;
+    for (const auto& tile : Game()->hiddenCells) {
+        ASSERT_TRUE(tile->cellSlot.Get());
+        EXPECT_LT(engine::Canvas::Of(*tile->cellSlot)->sortingOrder, resultOrder);
+    }
+    EXPECT_EQ(engine::RectTransform::Of(panel).worldRect(), engine::Canvas::Of(panel)->rectTransform().worldRect());
+    EXPECT_EQ(panel.GetComponent<engine::Image>()->color.a, 1.0f);
+}
+
 TEST_F(GameWinTest, ThePreviewTakesNoTouches) {
     Boot();
     StartFromMenu("Easy");
@@ -173,6 +189,7 @@ TEST_F(GameWinTest, AClaimWatchedToTheEndPaysTwentyMoreAndLeavesThePageByItself)
     EXPECT_EQ(TextOf(kPage + "/Centre/Counter/Text"), "+30");
     EXPECT_EQ(TextOf(kCard + "/Coins/Value"), "30");
     EXPECT_NE(SaveFileText().find("\"Coins\":30"), std::string::npos);
+    EXPECT_TRUE(Logged("[Metrics] Sending finish_game_claim_x3"));
     Tap("DontDestroyOnLoad/Advertisement/Close");
     EXPECT_EQ(Coins(), 30) << "closing the ad pays nothing more";
     automation.Seconds(3.5);
@@ -227,6 +244,7 @@ TEST_F(GameWinTest, AClearedEndlessStageShowsTheRunAndLeadsToTheNextStage) {
     EXPECT_LE(run.score, 130);
     EXPECT_EQ(Data().endlessMaxScore, run.score);
     EXPECT_EQ(Data().currentEndlessGame.get(), &run);
+    EXPECT_TRUE(Logged("Posted new score to leaderboard Endless"));
     const std::string top = std::to_string(LeaderboardController::Instance().GetTopPlayer().score);
     EXPECT_EQ(Rows(), (std::vector<std::pair<std::string, std::string>>{{"Stage", "1"},
                                                                        {"Score", std::to_string(run.score)},
