@@ -271,7 +271,7 @@ void BuildStatisticsRows(GameObject& card, GameWin& win) {
     auto& column = rows.AddComponent<engine::VerticalLayoutGroup>();
     column.spacing = 8;
     column.childAlignment = engine::TextAnchor::MiddleCenter;
-    const std::vector<GameType> boards = {GameType::None, GameType::NewGame, GameType::Continue, GameType::DEV, GameType::Daily};
+    const std::vector<GameType> boards = {GameType::NewGame, GameType::Continue, GameType::DEV, GameType::Daily};
     const std::vector<GameType> endless = {GameType::NewEndless, GameType::Endless};
     const std::vector<GameType> quiz = {GameType::Quiz};
     win.allStatistics = {

@@ -118,6 +118,17 @@ TEST_F(GameWinTest, ACasualWinShowsItsRowsThePreviewAndTheBalanceAndBooksOnce) {
     EXPECT_TRUE(Logged("[GameWin] The game is booked already; a second end (Default) is ignored"));
 }
 
+// Won without a pause of the app, then sent to the background on the result screen.
+TEST_F(GameWinTest, AWonGameSavedOnThePauseAfterItIsNotOfferedToContinue) {
+    Boot();
+    StartFromMenu("Easy");
+    WinByTaps();
+    engine::Engine::Get().SendApplicationPause(true);
+    ASSERT_EQ(Data().currentGame, State().currentGameSettings);
+    EXPECT_TRUE(Data().currentGame->isGameEnded);
+    EXPECT_FALSE(GameController::CanContinue(Data().currentGame, static_cast<int>(Game()->puzzleData.puzzles.size())));
+}
+
 // The placed tiles stay on the game's canvas under the opaque cover of the result panel; only the
 // board's own cells, answered, move into the preview.
 TEST_F(GameWinTest, NoTileShowsOverTheResultPanel) {
