@@ -1,5 +1,8 @@
 #include "core/DifficultySettings.h"
 
+#include <iterator>
+#include <stdexcept>
+
 #include "core/DataError.h"
 #include "engine/Format.h"
 
@@ -8,14 +11,12 @@ const char* DifficultyName(Difficulty difficulty) {
     return name.empty() ? "?" : name.data();
 }
 
-const char* DifficultyTextKey(Difficulty difficulty) {
-    switch (difficulty) {
-        case Difficulty::Easy: return "Easy";
-        case Difficulty::Normal: return "Medium";
-        case Difficulty::Hard: return "Hard";
-        case Difficulty::Insane: return "Expert";
-    }
-    return "";
+const char* DifficultyKey(Difficulty difficulty) {
+    static constexpr const char* keys[] = {"Easy", "Medium", "Hard", "Expert"};
+    int index = static_cast<int>(difficulty);
+    if (index < 0 || index >= static_cast<int>(std::size(keys)))
+        throw std::out_of_range("No name for difficulty " + std::to_string(index));
+    return keys[index];
 }
 
 std::optional<Difficulty> ParseDifficulty(const std::string& text) {

@@ -143,7 +143,7 @@ std::string GameWin::GetInfo(WinStatisticsType type) const {
         case WinStatisticsType::Difficulty: {
             const DifficultySettings* settings = state.GetCurrentDifficultySettings();
             Difficulty difficulty = settings ? settings->difficulty : state.currentGameSettings->difficulty;
-            return engine::LocalizationSystem::Main().GetLocalizedString(LanguageController::Table, DifficultyTextKey(difficulty));
+            return engine::LocalizationSystem::Main().GetLocalizedString(LanguageController::Table, DifficultyKey(difficulty));
         }
         case WinStatisticsType::Time: {
             GameTimerController* timer = gameTimerController.Get();

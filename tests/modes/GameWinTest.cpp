@@ -160,8 +160,6 @@ TEST_F(GameWinTest, ThePreviewTakesNoTouches) {
 }
 
 TEST_F(GameWinTest, ASkippedCoinsPageLeadsToTheMenuOrANewGameChosenOnTop) {
-    bool chosen = false;
-    engine::SceneManager::RegisterScene("SelectDifficulty", [&chosen](engine::Scene&) { chosen = true; });
     Boot();
     StartFromMenu("Easy");
     CloseListener shells;
@@ -177,15 +175,35 @@ TEST_F(GameWinTest, ASkippedCoinsPageLeadsToTheMenuOrANewGameChosenOnTop) {
     EXPECT_EQ(Coins(), 10);
     EXPECT_EQ(shells.canClose, (std::vector<bool>{false, false})) << "and blocks it still when the buttons come";
 
-    Tap(kCard + "/Buttons/NewGame");
-    automation.Frames(2);
-    EXPECT_TRUE(chosen);
+    OpenOnTop(kCard + "/Buttons/NewGame");
+    EXPECT_NE(engine::SceneManager::GetSceneByName("SelectDifficulty"), nullptr);
     EXPECT_NE(engine::SceneManager::GetSceneByName("Game"), nullptr) << "the choice opens on top";
+    // The back key closes the choice alone: the result screen stays.
+    automation.KeyBack();
+    automation.Seconds(0.5);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("SelectDifficulty"), nullptr);
+    ASSERT_NE(engine::SceneManager::GetSceneByName("Game"), nullptr);
     Tap(kCard + "/Buttons/MainMenu");
     automation.Frames(2);
     EXPECT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
-    EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr);
-    EXPECT_EQ(engine::SceneManager::GetSceneByName("SelectDifficulty"), nullptr) << "the menu opens alone";
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr) << "the menu opens alone";
+}
+
+TEST_F(GameWinTest, ANewGameChosenFromTheResultScreenStartsIt) {
+    Boot();
+    StartFromMenu("Easy");
+    WinByTaps();
+    OpenCoinsPage();
+    Tap(kPage + "/Buttons/Skip");
+    automation.Seconds(1.1);
+    OpenOnTop(kCard + "/Buttons/NewGame");
+    Tap("SelectDifficulty/Canvas/Difficulty/Card/Hard");
+    automation.Frames(3);
+    automation.Seconds(0.6);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_FALSE(Solved());
+    EXPECT_EQ(Data().allStatistics[Difficulty::Hard].gamesStarted, 1);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("SelectDifficulty"), nullptr);
 }
 
 TEST_F(GameWinTest, AClaimWatchedToTheEndPaysTwentyMoreAndLeavesThePageByItself) {
