@@ -187,6 +187,9 @@ TEST_F(GameWinTest, ASkippedCoinsPageLeadsToTheMenuOrANewGameChosenOnTop) {
     automation.Frames(2);
     EXPECT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr) << "the menu opens alone";
+    automation.Frames(2);
+    ASSERT_NE(automation.Find("MainMenu/Canvas/Pages/Page0/Buttons/Continue"), nullptr);
+    EXPECT_FALSE(Shown("MainMenu/Canvas/Pages/Page0/Buttons/Continue")) << "the won game is not offered again";
 }
 
 TEST_F(GameWinTest, ANewGameChosenFromTheResultScreenStartsIt) {
