@@ -19,11 +19,24 @@
 #include "engine/ui/RectTransform.h"
 #include "modes/SolvedPanel.h"
 #include "scenes/EditorData.h"
+#include "scenes/GameSceneParts.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
 #include "ui/FontSettings.h"
 
 namespace scenes {
+
+const GameSounds& GameSceneSounds() {
+    static const GameSounds sounds = [] {
+        const std::filesystem::path folder = Assets::Folder() / "sounds";
+        auto sound = [&folder](const char* file, engine::Vector2 pitch = {0.95f, 1.05f}) {
+            return SimpleSound{engine::AudioClip::LoadWav((folder / file).string()), 1, pitch};
+        };
+        return GameSounds{sound("place.wav"), sound("swap.wav"),  sound("hint.wav"),
+                          sound("right.wav"), sound("wrong.wav"), sound("countdown.wav", {1, 1})};
+    }();
+    return sounds;
+}
 
 namespace {
 using namespace scenes::ui;
@@ -36,22 +49,6 @@ constexpr float kBoardSide = 984;
 constexpr float kTileSide = 104;
 constexpr float kTopBarY = 846;
 constexpr float kBoardY = 228;
-
-// The board's sounds, read once.
-struct BoardSounds {
-    SimpleSound placed, swap, hint;
-};
-
-const BoardSounds& Sounds() {
-    static const BoardSounds sounds = [] {
-        const std::filesystem::path folder = Assets::Folder() / "sounds";
-        auto sound = [&folder](const char* file) {
-            return SimpleSound{engine::AudioClip::LoadWav((folder / file).string()), 1, {0.95f, 1.05f}};
-        };
-        return BoardSounds{sound("place.wav"), sound("swap.wav"), sound("hint.wav")};
-    }();
-    return sounds;
-}
 
 // A label filling most of a cell, sized to its height.
 engine::Text& CellLabel(GameObject& cell) {
@@ -116,6 +113,8 @@ struct TopBar {
     PauseIcon* pause;
     HintController* hint;
     engine::Button* restart;
+    engine::GameObject* bar;
+    engine::GameObject* sort;
 };
 
 TopBar BuildTopBar(GameObject& safeArea, GameController& game) {
@@ -141,7 +140,7 @@ TopBar BuildTopBar(GameObject& safeArea, GameController& game) {
     controller->hintImage = hint.gameObject().FindChild("Icon")->GetComponent<engine::Image>();
     controller->hintActive = "hint";
     controller->hintInactive = "hint";
-    controller->usageSound = Sounds().hint;
+    controller->usageSound = GameSceneSounds().hint;
     hint.onClick.Add([controller] { controller->TryUseHint(); });
     GameObject& badge = Rect(hint.gameObject(), "Count", {64, 64}, {52, 52});
     Panel(badge, ColorThemeEnum::Accent, 32);
@@ -152,7 +151,7 @@ TopBar BuildTopBar(GameObject& safeArea, GameController& game) {
     Icon(coins, "Coin", "coin", 40, Hex("#F5B400"), {-40, 0});
     Label(Rect(coins, "Price", {90, 56}, {22, 0}), std::to_string(controller->cost), 36, ColorThemeEnum::Font, true);
     controller->coinsPanel = &coins;
-    return {&timer, pauseIcon, controller, &restart};
+    return {&timer, pauseIcon, controller, &restart, &bar, &sort.gameObject()};
 }
 
 void BuildBoardArea(GameObject& safeArea, GameController& game, engine::Canvas& canvas) {
@@ -215,9 +214,11 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
         game.Save();
         SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single);
     });
-    LocalizedLabel(Rect(card, "LayoutTitle", {700, 60}, {0, -150}), "BoardLayout", 32, ColorThemeEnum::FontDescription);
-    IconButton(card, "PreviousLayout", "arrow_left", {-150, -260}, [&game] { game.ChangeMap(false); });
-    IconButton(card, "NextLayout", "arrow_right", {150, -260}, [&game] { game.ChangeMap(true); });
+    GameObject& layoutTitle = Rect(card, "LayoutTitle", {700, 60}, {0, -150});
+    LocalizedLabel(layoutTitle, "BoardLayout", 32, ColorThemeEnum::FontDescription);
+    engine::Button& previous = IconButton(card, "PreviousLayout", "arrow_left", {-150, -260}, [&game] { game.ChangeMap(false); });
+    engine::Button& next = IconButton(card, "NextLayout", "arrow_right", {150, -260}, [&game] { game.ChangeMap(true); });
+    pausePanel.layoutControls = {&layoutTitle, &previous.gameObject(), &next.gameObject()};
     paused.SetActive(false);
 
     // Opening the prompt pauses the game, which shows the pause card: the prompt hides it.
@@ -269,8 +270,8 @@ void BuildGameScene(engine::Scene& scene) {
     auto& game = boardObject.AddComponent<GameController>();
     game.puzzleData = data.puzzles;
     game.allowedOperatorsCount = data.operators;
-    game.cellPlacedSound = Sounds().placed;
-    game.swapSound = Sounds().swap;
+    game.cellPlacedSound = GameSceneSounds().placed;
+    game.swapSound = GameSceneSounds().swap;
 
     TopBar bar = BuildTopBar(safeArea, game);
     game.gameTimerController = bar.timer;
@@ -278,6 +279,9 @@ void BuildGameScene(engine::Scene& scene) {
     BuildGenerationPanel(root, game);
     BuildOverlays(scene, game, *bar.restart);
     BuildSolvedPanel(scene, *bar.timer);
+    const GameSceneParts parts{root, safeArea, *bar.bar, *bar.sort, game, *bar.timer, *bar.hint};
+    BuildEndlessMode(scene, parts);
+    BuildQuizMode(parts);
     scene.CreateRoot("GameErrorLogger").AddComponent<GameErrorLogger>();
 }
 
