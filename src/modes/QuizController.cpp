@@ -36,9 +36,9 @@ bool QuizController::IsQuiz() { return GameStateController::Instance().gameType 
 
 QuizQuestions& QuizController::Questions() {
     if (!questions_) {
-        engine::Handle<GameController> board = gameController;
-        questions_ = std::make_unique<QuizQuestions>([board](QuizQuestions::Cells& cells) {
-            GameController* filler = board.Get();
+        engine::Handle<QuizController> self(this);
+        questions_ = std::make_unique<QuizQuestions>([self](QuizQuestions::Cells& cells) {
+            GameController* filler = self.Get() ? self.Get()->gameController.Get() : nullptr;
             return filler && filler->GenerateMissingCells(cells);
         });
     }

@@ -48,6 +48,12 @@ protected:
         return full->activeSelf() && full->GetComponent<engine::Image>()->color.a > 0.99f;
     }
     int Hearts() { return State().currentGameSettings->hearts; }
+    // The wave's log lines so far.
+    int Waves() const {
+        int waves = 0;
+        for (const auto& line : logs) waves += line.message.rfind("[Animation] ", 0) == 0;
+        return waves;
+    }
     // A wrong board submitted, and the loss played to its end.
     void LoseHeart() {
         Tap(kAnswer);
@@ -135,15 +141,12 @@ TEST_F(EndlessModeTest, RepeatedShowAndHideRequestsEndOnTheLastOne) {
 TEST_F(EndlessModeTest, AWrongBoardWavesBlocksInputThenPlaysTheHeartJustLostAndShowsTheLifePanel) {
     Boot();
     StartWrongBoard();
-    size_t waves = 0;
-    for (const auto& line : logs) waves += line.message.rfind("[Animation] ", 0) == 0;
+    int waves = Waves();
     ASSERT_EQ(Hearts(), 3);
     Tap(kAnswer);
     EXPECT_EQ(Hearts(), 2);
     EXPECT_TRUE(Blocked());
-    size_t wavesAfter = 0;
-    for (const auto& line : logs) wavesAfter += line.message.rfind("[Animation] ", 0) == 0;
-    EXPECT_GT(wavesAfter, waves);
+    EXPECT_GT(Waves(), waves);
     automation.Seconds(0.45);
     EXPECT_TRUE(HeartFull(2)) << "the heart waits 0.52 s";
     automation.Seconds(0.45);
@@ -176,7 +179,7 @@ TEST_F(EndlessModeTest, TheThirdWrongBoardShowsTheGameOverPanelAtOnceWithoutAWav
     EXPECT_EQ(Hearts(), 0);
     EXPECT_TRUE(Shown(kGameOver));
     EXPECT_FALSE(Blocked());
-    EXPECT_FALSE(Logged("[Animation] "));
+    EXPECT_EQ(Waves(), 0);
     automation.Seconds(0.5);
     EXPECT_FALSE(HeartFull(0));
     EXPECT_FALSE(Shown(kLifePanel));
