@@ -137,6 +137,26 @@ TEST_F(QuizModeTest, TheCountdownStartsAt94SecondsAndAPauseKeepsWhatIsLeft) {
     EXPECT_TRUE(Quiz().Run().IsRunning());
 }
 
+// A shop opened by the hint pauses the quiz; the pause panel's Resume runs it again.
+TEST_F(QuizModeTest, TheShopOfTheHintPausesTheQuizUntilTheResume) {
+    Boot();
+    Data().currency[Currency::Hints] = 0;
+    Data().currency[Currency::Coins] = 0;
+    StartGame(GameType::Quiz);
+    OpenOnTop("Game/Canvas/SafeArea/TopBar/Hint");
+    ASSERT_NE(engine::SceneManager::GetSceneByName("Shop"), nullptr);
+    float value = Quiz().timer->value();
+    automation.Seconds(5);
+    EXPECT_FLOAT_EQ(Quiz().timer->value(), value);
+    CloseOnTop("Shop/Canvas/Shop/Card/Close");
+    EXPECT_TRUE(Shown("Game/Overlay/Paused"));
+    EXPECT_FALSE(Shown("Game/Overlay/Paused/Card/NextLayout"));
+    Tap("Game/Overlay/Paused/Card/Resume");
+    automation.Seconds(1);
+    EXPECT_LT(Quiz().timer->value(), value - 0.9f);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(Button(i).IsHidden()) << "no hint was given";
+}
+
 TEST_F(QuizModeTest, TheEndBooksTheBestPostsItAndLeavesTheButtonsDead) {
     Boot();
     Data().quizMaxScore = 240;
