@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "modes/BuyLife.h"
+#include "modes/GameWin.h"
 #include "modes/EndlessModeController.h"
 #include "modes/QuizAnswerButton.h"
 #include "modes/QuizController.h"
@@ -40,6 +41,10 @@ HeartController& Heart(GameObject& row, int index, float x) {
     auto& controller = heart.AddComponent<HeartController>();
     controller.fullHeart = &full.gameObject();
     return controller;
+}
+
+void OnClick(const engine::Handle<GameObject>& button, std::function<void()> action) {
+    if (GameObject* object = button.Get()) object->GetComponent<engine::Button>()->onClick.Add(std::move(action));
 }
 
 void BuildEndlessPanels(engine::Scene& scene, EndlessModeController& endless, GameController& game) {
@@ -104,6 +109,8 @@ void BuildEndlessMode(engine::Scene& scene, const GameSceneParts& parts) {
         TextButton(parts.safeArea, "Answer", "CheckBoard", {600, 132}, {0, kAnswerButtonY}, true, [mode] { mode->SubmitAnswer(); });
     endless.buttonAnswerCanvasGroup = &answer.gameObject().AddComponent<engine::CanvasGroup>();
     BuildEndlessPanels(scene, endless, parts.game);
+    OnClick(parts.win.buttonNextStage, [mode] { mode->NextStage(); });
+    OnClick(parts.win.buttonNewGameEndless, [mode] { mode->NewEndlessGame(); });
 }
 
 void BuildQuizMode(const GameSceneParts& parts) {
@@ -111,6 +118,8 @@ void BuildQuizMode(const GameSceneParts& parts) {
     quiz.gameController = &parts.game;
     quiz.timerSound = GameSceneSounds().countdown;
     quiz.hintButton = &parts.hint.gameObject();
+    QuizController* run = &quiz;
+    OnClick(parts.win.buttonNewGameQuiz, [run] { run->NewGameQuiz(); });
     quiz.boardPieces = {parts.game.gridContent, parts.game.hiddenCellsContent, parts.game.generationPanel, &parts.sort,
                         &parts.timer.gameObject()};
 

@@ -7,6 +7,7 @@ class GameObject;
 class Scene;
 }  // namespace engine
 class GameController;
+class GameWin;
 class GameTimerController;
 class HintController;
 
@@ -14,7 +15,7 @@ namespace scenes {
 
 // The sounds of the scene "Game", read once.
 struct GameSounds {
-    SimpleSound placed, swap, hint, right, wrong, countdown;
+    SimpleSound placed, swap, hint, win, right, wrong, countdown;
 };
 const GameSounds& GameSceneSounds();
 
@@ -27,6 +28,8 @@ struct GameSceneParts {
     GameController& game;
     GameTimerController& timer;
     HintController& hint;
+    // The end screen, whose next-stage, new-run and new-quiz buttons the modes bind.
+    GameWin& win;
 };
 
 // The endless heads-up panel with its hearts, the answer button, the life and game-over panels.
