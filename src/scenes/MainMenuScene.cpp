@@ -34,6 +34,8 @@ void BuildMainMenuScene(engine::Scene& scene) {
     Label(Rect(root, "Title", {984, 140}, {0, 640}), "Equagrid", 96, ColorThemeEnum::Font, true);
     LocalizedLabel(Rect(root, "Subtitle", {984, 80}, {0, 530}), "ChooseDifficulty", 40, ColorThemeEnum::FontDescription);
     root.CreateChild("TimerAds").AddComponent<TimerAds>().cooldown = kInterstitialCooldown;
+    IconButton(root, "WheelOfFortune", "wheel", {270, 846},
+               [] { SceneLoader::Instance().OpenOnTopOnce("WheelOfFortune"); });
     IconButton(root, "Leaderboard", "trophy", {426, 846},
                [] { SceneLoader::Instance().OpenScene("Leaderboard", engine::LoadSceneMode::Additive); });
     engine::Button& palette = IconButton(root, "Palette", ThemePictures::kPaletteIcon, {-426, 846}, {});

@@ -1,5 +1,6 @@
 #include "scenes/UiKit.h"
 
+#include "core/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LocalizedText.h"
@@ -8,6 +9,7 @@
 #include "scenes/EditorData.h"
 #include "ui/BackgroundThemeController.h"
 #include "ui/ColorThemeController.h"
+#include "ui/CurrencyController.h"
 #include "ui/SceneController.h"
 #include "ui/ThemePictures.h"
 
@@ -146,6 +148,28 @@ engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position
     Close* close = &button.gameObject().AddComponent<Close>();
     button.onClick.Add([close] { close->TryClose(); });
     return button;
+}
+
+engine::GameObject& Balance(engine::GameObject& parent, Currency currency, engine::Vector2 position, bool interactable) {
+    const bool coins = currency == Currency::Coins;
+    engine::GameObject& pill = Rect(parent, coins ? "Coins" : "Hints", {264, 96}, position);
+    Panel(pill, ColorThemeEnum::BackgroundPanels, 48, true);
+    Icon(pill, "Icon", coins ? "coin" : "hint", 60, coins ? Tone(Hex("#F5B400")) : Tone(ColorThemeEnum::Accent), {-84, 0});
+    auto& balance = pill.AddComponent<CurrencyController>();
+    balance.currencyType = currency;
+    balance.isInteractable = interactable;
+    balance.valueLabel = &Label(Rect(pill, "Value", {120, 80}, {interactable ? 0.0f : 24.0f, 0}), "0", 40, ColorThemeEnum::Font, true);
+    engine::GameObject& plus = Rect(pill, "Plus", {64, 64}, {84, 0});
+    Panel(plus, ColorThemeEnum::Accent, 32);
+    Label(Fill(plus, "Label"), "+", 44, Hex("#FFFFFF"), true);
+    balance.plusIcon = &plus;
+    // A pill without a plus is no button at all, not a greyed-out one.
+    if (interactable) {
+        engine::Button& button = pill.AddComponent<engine::Button>();
+        button.onClick.Add([] { SceneLoader::Instance().OpenOnTopOnce("Shop"); });
+        balance.button = &button;
+    }
+    return pill;
 }
 
 engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey) {

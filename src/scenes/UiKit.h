@@ -62,6 +62,9 @@ engine::Button& IconButton(engine::GameObject& parent, const std::string& name, 
 SceneController& OnTopShell(engine::GameObject& root);
 // An icon button with a cross that closes the topmost scene through its shell.
 engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position);
+// A balance pill of one currency: its icon, the balance, and a plus that opens the shop when
+// `interactable` (the shop's own pills have none).
+engine::GameObject& Balance(engine::GameObject& parent, Currency currency, engine::Vector2 position, bool interactable);
 // The bar at the top of a screen opened on top: its title (a key of the string table) and a close
 // button at the right.
 engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey);

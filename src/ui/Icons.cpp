@@ -113,6 +113,7 @@ const std::vector<std::pair<std::string, std::function<Shape()>>>& SimpleIcons()
              return Union({Ring(Circle(kCentre, 22), 4), Subtract(spokes, Circle(kCentre, 2)),
                            Polygon({{25, 1}, {39, 1}, {32, 12}})});
          }},
+        {"pointer", [] { return Rounded(Polygon({{14, 10}, {50, 10}, {32, 54}}), 4); }},
         {"bell", [] {
              Shape dome = Union({Circle({32, 26}, 15), Box({32, 34}, {15, 8}), Polygon({{17, 38}, {47, 38}, {54, 46}, {10, 46}})});
              return Union({Rounded(dome, 1.5f), Circle({32, 52}, 5), Box({32, 9}, {3, 3}, 2)});
