@@ -55,7 +55,7 @@ TEST_P(HintBalanceTest, AHintCostsAHintThenCoinsElseOpensTheShop) {
     EXPECT_EQ(Placed(), c.shop ? 0 : 1);
     if (c.shop) {
         EXPECT_TRUE(Game()->gameTimerController->isPaused);
-        CloseOnTop("Shop/Canvas/Shop/Card/Close");
+        CloseOnTop("Shop/Canvas/TitleBar/Close");
         EXPECT_EQ(engine::SceneManager::GetSceneByName("Shop"), nullptr);
     } else {
         for (auto& tile : Game()->hiddenCells) EXPECT_TRUE(!tile->isPlaced || PlacedRight(*tile));
