@@ -1,6 +1,8 @@
 #include "platform/DesktopLocalNotifications.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -38,6 +40,23 @@ nlohmann::ordered_json ToJson(const NotificationSchedule& schedule) {
         json["notifications"].push_back(std::move(item));
     }
     return json;
+}
+
+// The text without its pictographs (U+2300 and up: emoji, their joiners' partners and the like),
+// which the desktop's font cannot draw; the letters of every language of the game lie below.
+std::string WithoutPictographs(const std::string& text) {
+    std::string kept;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char lead = static_cast<unsigned char>(text[i]);
+        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
+        length = std::min(length, text.size() - i);
+        uint32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (code < 0x2300 && code != 0x200D) kept.append(text, i, length);
+        i += length;
+    }
+    size_t first = kept.find_first_not_of(' '), last = kept.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : kept.substr(first, last - first + 1);
 }
 
 // The latest time the notification fired at or before `now`, if it has fired.
@@ -86,12 +105,8 @@ void DesktopLocalNotifications::Write() {
 
 void DesktopReminderBanner::Watch(std::weak_ptr<const NotificationSchedule> schedule, DesktopLocalNotifications::Clock clock) {
     static engine::Handle<DesktopReminderBanner> banner;
-    if (DesktopReminderBanner* running = banner.Get()) {
-        running->schedule = std::move(schedule);
-        return;
-    }
     using namespace overlay;
-    Root("Reminders", kNoteSortingOrder, [&](engine::GameObject& root) {
+    if (!banner) Root("Reminders", kNoteSortingOrder, [&](engine::GameObject& root) {
         auto& watcher = root.AddComponent<DesktopReminderBanner>();
         engine::GameObject& card = Box(root, "Reminder", {984, 210}, {0, 960 - 40 - 105});
         Paint(card, "#1B2233F2", 28, false);
@@ -106,7 +121,9 @@ void DesktopReminderBanner::Watch(std::weak_ptr<const NotificationSchedule> sche
         card.SetActive(false);
         banner = &watcher;
     });
+    // The schedule last sent to is the one watched, from now on.
     DesktopReminderBanner& watcher = *banner.Get();
+    if (watcher.schedule.lock() == schedule.lock()) return;
     watcher.schedule = std::move(schedule);
     watcher.clock = std::move(clock);
     watcher.checkedUntil = watcher.clock();
@@ -135,8 +152,8 @@ void DesktopReminderBanner::Update() {
 
 void DesktopReminderBanner::Show(const LocalNotification& notification) {
     engine::Debug::Log(engine::Format("[Notifications] Shown: {0}", notification.title));
-    if (engine::Text* shown = title.Get()) shown->text = notification.title;
-    if (engine::Text* shown = text.Get()) shown->text = notification.text;
+    if (engine::Text* shown = title.Get()) shown->text = WithoutPictographs(notification.title);
+    if (engine::Text* shown = text.Get()) shown->text = WithoutPictographs(notification.text);
     if (engine::GameObject* shown = card.Get()) shown->SetActive(true);
     hideAt = engine::Time::realtimeSinceStartup() + shownSeconds;
 }

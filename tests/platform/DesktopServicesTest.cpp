@@ -134,15 +134,18 @@ TEST_F(DesktopServicesTest, AReminderFallingDueShowsItsBannerForAFewSeconds) {
     engine::DateTime now = *engine::DateTime::ParseIsoAsWritten("2026-05-12T09:59:58");
     platform::DesktopLocalNotifications notifications(folder / "notifications.json", [&now] { return now; });
     notifications.RegisterChannel({"daily", "Default Channel", "Generic notifications", "Main"});
-    notifications.SendNotification({"Wake up", "A new board", now.AddSeconds(2), 86'400.0, "large_icon"}, "daily");
+    notifications.SendNotification({"\u2600 Wake up \U0001F340", "\U0001F9D1\u200D\U0001F3EB Ein neues Rätsel", now.AddSeconds(2),
+                                    86'400.0, "large_icon"},
+                                   "daily");
     driver.Seconds(1);
     EXPECT_FALSE(Shown("DontDestroyOnLoad/Reminders/Reminder"));
 
     now = now.AddSeconds(3);
     driver.Seconds(1);
     EXPECT_TRUE(Shown("DontDestroyOnLoad/Reminders/Reminder"));
+    // The emoji the desktop's font cannot draw are left out.
     EXPECT_EQ(Text("DontDestroyOnLoad/Reminders/Reminder/Title"), "Wake up");
-    EXPECT_EQ(Text("DontDestroyOnLoad/Reminders/Reminder/Text"), "A new board");
+    EXPECT_EQ(Text("DontDestroyOnLoad/Reminders/Reminder/Text"), "Ein neues Rätsel");
 
     driver.Seconds(platform::DesktopReminderBanner::shownSeconds);
     EXPECT_FALSE(Shown("DontDestroyOnLoad/Reminders/Reminder"));

@@ -5,6 +5,7 @@
 
 #include "core/GameStateController.h"
 #include "core/SceneLoader.h"
+#include "platform/DesktopLocalNotifications.h"
 #include "platform/DesktopReview.h"
 #include "services/PushController.h"
 #include "support/ScreenshotTest.h"
@@ -71,6 +72,17 @@ TEST_P(ShopScreenshotTest, TheShopTheWheelAndTheSystemDialogs) {
     automation.Frames(2);
     Tap("DontDestroyOnLoad/ReviewDialog/Card/Content/Star#4");
     Shot("review");
+    Tap("DontDestroyOnLoad/ReviewDialog/Card/NotNow");
+
+    engine::DateTime now = engine::DateTime::Now();
+    platform::DesktopLocalNotifications reminders(data / "reminders.json", [&now] { return now; });
+    reminders.RegisterChannel({"daily", "Default Channel", "Generic notifications", "Main"});
+    reminders.SendNotification({"\u23F0 Time for a quick puzzle", "\U0001F31F A few minutes of numbers keep the mind sharp.",
+                                now.AddSeconds(1), std::nullopt, "large_icon"},
+                               "daily");
+    now = now.AddSeconds(2);
+    automation.Seconds(0.6);
+    Shot("reminder");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ShopScreenshotTest, kPhoneSizes, PhoneSizeName);
