@@ -91,8 +91,8 @@ void BuildShopScene(engine::Scene& scene) {
     OnTopShell(root);
     Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
     TitleBar(root, "Shop");
-    Balance(root, Currency::Coins, {-150, 690}, false);
-    Balance(root, Currency::Hints, {150, 690}, false);
+    BalanceLabel(root, "Coins", Currency::Coins, {-132, 690});
+    BalanceLabel(root, "Hints", Currency::Hints, {132, 690});
 
     float y = 410;
     for (const ShopData::Reward& reward : data.shop.rewards) {

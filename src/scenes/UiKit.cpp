@@ -121,7 +121,7 @@ engine::Button& TextButton(engine::GameObject& parent, const std::string& name, 
     engine::GameObject& object = Rect(parent, name, size, position);
     Panel(object, primary ? ColorThemeEnum::Accent : ColorThemeEnum::BackgroundPanels, 24, true);
     auto& button = object.AddComponent<engine::Button>();
-    button.onClick.Add(std::move(onClick));
+    if (onClick) button.onClick.Add(std::move(onClick));
     LocalizedLabel(Fill(object, "Label"), textKey, 44, primary ? Tone(Hex("#FFFFFF")) : Tone(ColorThemeEnum::Accent), true);
     return button;
 }
@@ -150,26 +150,25 @@ engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position
     return button;
 }
 
-engine::GameObject& Balance(engine::GameObject& parent, Currency currency, engine::Vector2 position, bool interactable) {
+CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& name, Currency currency,
+                                 engine::Vector2 position) {
+    engine::GameObject& pill = Rect(parent, name, {240, 100}, position);
+    Panel(pill, ColorThemeEnum::BackgroundPanels, 50, true);
+    auto& button = pill.AddComponent<engine::Button>();
+    button.disabledColor = button.normalColor;
+    button.onClick.Add([] { SceneLoader::Instance().OpenOnTopOnce("Shop"); });
     const bool coins = currency == Currency::Coins;
-    engine::GameObject& pill = Rect(parent, coins ? "Coins" : "Hints", {264, 96}, position);
-    Panel(pill, ColorThemeEnum::BackgroundPanels, 48, true);
-    Icon(pill, "Icon", coins ? "coin" : "hint", 60, coins ? Tone(Hex("#F5B400")) : Tone(ColorThemeEnum::Accent), {-84, 0});
-    auto& balance = pill.AddComponent<CurrencyController>();
-    balance.currencyType = currency;
-    balance.isInteractable = interactable;
-    balance.valueLabel = &Label(Rect(pill, "Value", {120, 80}, {interactable ? 0.0f : 24.0f, 0}), "0", 40, ColorThemeEnum::Font, true);
-    engine::GameObject& plus = Rect(pill, "Plus", {64, 64}, {84, 0});
-    Panel(plus, ColorThemeEnum::Accent, 32);
-    Label(Fill(plus, "Label"), "+", 44, Hex("#FFFFFF"), true);
-    balance.plusIcon = &plus;
-    // A pill without a plus is no button at all, not a greyed-out one.
-    if (interactable) {
-        engine::Button& button = pill.AddComponent<engine::Button>();
-        button.onClick.Add([] { SceneLoader::Instance().OpenOnTopOnce("Shop"); });
-        balance.button = &button;
-    }
-    return pill;
+    Icon(pill, "Icon", coins ? "coin" : "hint", 60, coins ? Tone(Hex("#F5B400")) : Tone(ColorThemeEnum::Accent), {-75, 0});
+    auto& controller = pill.AddComponent<CurrencyController>();
+    controller.currencyType = currency;
+    controller.button = &button;
+    controller.valueLabel = &Label(Rect(pill, "Value", {150, 80}, {30, 0}), "0", 44, ColorThemeEnum::Font, true);
+    // A badge on the pill's right end.
+    engine::GameObject& plus = Rect(pill, "Plus", {52, 52}, {110, 0});
+    Panel(plus, ColorThemeEnum::Accent, 26);
+    Label(Fill(plus, "Label"), "+", 40, Hex("#FFFFFF"), true);
+    controller.plusIcon = &plus;
+    return controller;
 }
 
 engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey) {

@@ -46,7 +46,7 @@ void BuildWheelOfFortuneScene(engine::Scene& scene) {
     OnTopShell(root);
     Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
     TitleBar(root, "WheelOfFortune");
-    Balance(root, Currency::Hints, {0, 690}, false);
+    BalanceLabel(root, "Hints", Currency::Hints, {0, 690});
 
     auto& screen = root.AddComponent<WheelOfFortuneController>();
     WheelOfFortuneController* owner = &screen;

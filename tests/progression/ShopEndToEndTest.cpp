@@ -28,9 +28,9 @@ protected:
         return object && object->activeInHierarchy();
     }
     PlayerData Saved() const { return PlayerData::FromJson(nlohmann::ordered_json::parse(ScratchFolder::Read(data / "PlayerData.json"))); }
+    // Through the plus of the menu's hint balance.
     void OpenShop() {
-        SceneLoader::Instance().OpenOnTopOnce("Shop");
-        automation.Seconds(0.3);
+        OpenOnTop("MainMenu/Canvas/Pages/Page0/Hints");
         ASSERT_NE(engine::SceneManager::GetSceneByName("Shop"), nullptr);
     }
     // Watches the rewarded ad to its end and closes it.
@@ -79,18 +79,20 @@ TEST_F(ShopEndToEndTest, AnAdForHintsPaysAndStartsTheCountdownWhileAnAdClosedEar
 
 TEST_F(ShopEndToEndTest, ASecondOpenWhileTheShopLoadsOrShowsDoesNothing) {
     Boot();
+    EXPECT_TRUE(Shown("MainMenu/Canvas/Pages/Page0/Coins/Plus"));
     SceneLoader::Instance().OpenOnTopOnce("Shop");
     SceneLoader::Instance().OpenOnTopOnce("Shop");
     automation.Frames(2);
     SceneLoader::Instance().OpenOnTopOnce("Shop");
     automation.Frames(2);
     EXPECT_EQ(Count("Shop"), 1);
+    EXPECT_FALSE(Shown("Shop/Canvas/Coins/Plus")) << "the shop's own balances open nothing";
 }
 
 TEST_F(ShopEndToEndTest, TheWheelSpinsFreeThenForAnAdAndKeepsItsTimes) {
     Boot();
     automation.Seconds(1);
-    OpenOnTop("MainMenu/Canvas/WheelOfFortune");
+    OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/WheelOfFortune");
     ASSERT_NE(engine::SceneManager::GetSceneByName("WheelOfFortune"), nullptr);
     EXPECT_FALSE(Shown("WheelOfFortune/Canvas/Spin/FreeCountdown"));
 
@@ -121,7 +123,7 @@ TEST_F(ShopEndToEndTest, TheWheelSpinsFreeThenForAnAdAndKeepsItsTimes) {
 
     // The next launch still waits for both spins.
     Relaunch();
-    OpenOnTop("MainMenu/Canvas/WheelOfFortune");
+    OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/WheelOfFortune");
     EXPECT_TRUE(Shown("WheelOfFortune/Canvas/Spin/FreeCountdown"));
 }
 

@@ -6,6 +6,7 @@
 #include "core/GameStateController.h"
 #include "core/SceneLoader.h"
 #include "platform/DesktopLocalNotifications.h"
+#include "platform/DesktopPermissions.h"
 #include "platform/DesktopReview.h"
 #include "services/PushController.h"
 #include "support/ScreenshotTest.h"
@@ -63,7 +64,9 @@ TEST_P(ShopScreenshotTest, TheShopTheWheelAndTheSystemDialogs) {
     CloseOnTop("WheelOfFortune/Canvas/TitleBar/Close");
     Shot("shop-dark");
 
-    PushController::Instance().AskPermission();
+    // The permission was granted before this launch: a stand-in of its own asks again.
+    platform::DesktopPermissions permissions(data / "asked-permissions.json");
+    permissions.RequestUserPermission(PushController::kPermission, std::make_shared<platform::PermissionCallbacks>());
     automation.Frames(2);
     Shot("permission");
     Tap("DontDestroyOnLoad/PermissionDialog/Card/Deny");

@@ -23,6 +23,7 @@
 #include "scenes/EditorData.h"
 #include "scenes/Scenes.h"
 #include "support/EngineTest.h"
+#include "support/GrantedPermission.h"
 #include "support/ScratchFolder.h"
 
 // The whole game in process: the start-up scene, its modules and the real scenes, played through
@@ -37,6 +38,7 @@ protected:
         engine::Application::SetScreenSize({540, 960});
         engine::Application::SetSafeArea({0, 0, 540, 960});
         engine::Application::SetPersistentDataPath(data.path.string());
+        if (permissionGranted) GrantNotificationPermission(data.path);
         Assets::LoadSettingsAndStrings();
         ApplyUserSettings();
         scenes::RegisterScenes();
@@ -117,9 +119,11 @@ protected:
         EXPECT_TRUE(automation.Drag(TileObjectPath(tile), target, error)) << error;
     }
 
-    // From the menu: a new game of a difficulty (its button's name), played until the board is built.
+    // From the menu: a new game of a difficulty (its button's name in the difficulty choice), played
+    // until the board is built.
     void StartFromMenu(const std::string& button) {
-        Tap("MainMenu/Canvas/" + button);
+        OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/NewGame");
+        Tap("SelectDifficulty/Canvas/Difficulty/Card/" + button);
         automation.Frames(3);
         ASSERT_NE(Game(), nullptr) << "no game scene";
         automation.Seconds(0.6);
@@ -168,6 +172,8 @@ protected:
     }
 
     ScratchFolder data;
+    // Cleared by a test of the permission's first request, before SetUp.
+    bool permissionGranted = true;
     ScratchFolder config;
     std::string userSettings;
     engine::AutomationDriver automation;
