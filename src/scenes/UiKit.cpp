@@ -164,9 +164,9 @@ CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& 
     controller.button = &button;
     controller.valueLabel = &Label(Rect(pill, "Value", {150, 80}, {30, 0}), "0", 44, ColorThemeEnum::Font, true);
     // A badge on the pill's right end.
-    engine::GameObject& plus = Rect(pill, "Plus", {52, 52}, {110, 0});
-    Panel(plus, ColorThemeEnum::Accent, 26);
-    Label(Fill(plus, "Label"), "+", 40, Hex("#FFFFFF"), true);
+    engine::GameObject& plus = Rect(pill, "Plus", {48, 48}, {100, 0});
+    Panel(plus, ColorThemeEnum::Accent, 24);
+    Label(Fill(plus, "Label"), "+", 36, Hex("#FFFFFF"), true);
     controller.plusIcon = &plus;
     return controller;
 }

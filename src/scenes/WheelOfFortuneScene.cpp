@@ -66,8 +66,12 @@ void BuildWheelOfFortuneScene(engine::Scene& scene) {
     screen.colorActive = kWhite;
     screen.colorInactive = {1, 1, 1, 0.5f};
     GameObject& freeCountdown = Rect(spin, "FreeCountdown", {720, 64}, {0, -506});
-    LocalizedLabel(Rect(freeCountdown, "Label", {520, 64}, {-100, 0}), "NextFreeSpin", 32, ColorThemeEnum::FontDescription, false,
-                   engine::TextAnchor::MiddleRight);
+    engine::Text& next = LocalizedLabel(Rect(freeCountdown, "Label", {520, 64}, {-100, 0}), "NextFreeSpin", 32,
+                                        ColorThemeEnum::FontDescription, false, engine::TextAnchor::MiddleRight);
+    next.wrapping = false;
+    next.autoSize = true;
+    next.fontSizeMin = 22;
+    next.fontSizeMax = 32;
     engine::Text& freeTime = Label(Rect(freeCountdown, "Time", {180, 64}, {270, 0}), "", 36, ColorThemeEnum::Font, true,
                                    engine::TextAnchor::MiddleLeft);
     screen.freeSpinCountdownLabel = &freeCountdown;
@@ -75,9 +79,15 @@ void BuildWheelOfFortuneScene(engine::Scene& scene) {
     screen.countdownTimer->onTimeEnd.Add([owner] { owner->OnFreeSpinTimerReset(); });
 
     engine::Button& ad = TextButton(spin, "AdSpin", "AdSpin", {720, 132}, {0, -640}, false, [owner] { owner->TryAdSpin(); });
+    // The label between the play icon and the right edge, smaller where the language needs it.
     GameObject& adLabel = *ad.gameObject().FindChild("Label");
-    engine::RectTransform::Of(adLabel).SetAnchoredPosition({36, 0});
-    Icon(ad.gameObject(), "Play", "play", 56, ColorThemeEnum::Accent, {-250, 0});
+    engine::RectTransform::Of(adLabel).Stretch(150, 0, 48, 0);
+    engine::Text& adText = *adLabel.GetComponent<engine::Text>();
+    adText.wrapping = false;
+    adText.autoSize = true;
+    adText.fontSizeMin = 30;
+    adText.fontSizeMax = 44;
+    Icon(ad.gameObject(), "Play", "play", 56, ColorThemeEnum::Accent, {-260, 0});
 
     engine::Text& adTime = Notice(root, "TooEarly", "TooEarlyTitle", "OK", [](GameObject& card) {
         LocalizedLabel(Rect(card, "Text", {720, 110}, {0, 100}), "TooEarlyText", 36, ColorThemeEnum::FontDescription);
