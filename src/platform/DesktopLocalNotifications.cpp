@@ -109,7 +109,7 @@ void DesktopReminderBanner::Watch(std::weak_ptr<const NotificationSchedule> sche
     if (!banner) Root("Reminders", kNoteSortingOrder, [&](engine::GameObject& root) {
         auto& watcher = root.AddComponent<DesktopReminderBanner>();
         engine::GameObject& card = Box(root, "Reminder", {984, 210}, {0, 960 - 40 - 105});
-        Paint(card, "#1B2233F2", 28, false);
+        Paint(card, "#1B2233", 28, false);
         Paint(Box(card, "Bell", {72, 72}, {-410, 0}), "#F5B400", 0, false).sprite = "bell";
         engine::Text& heading = Label(Box(card, "Title", {800, 70}, {50, 44}), "", 40, "#FFFFFF", true);
         heading.alignment = engine::TextAnchor::MiddleLeft;

@@ -64,7 +64,7 @@ void PrizeWheel::Awake() {
 const PrizePiece* PrizeWheel::Spin() {
     if (spinning || pieces.empty()) return nullptr;
     won = DrawPiece(pieces, generator);
-    float offset = generator.Range(-0.35f, 0.35f);
+    float offset = generator.Range(-0.3f, 0.3f);
     from = angle;
     to = from + 360.0f * static_cast<float>(fullTurns) + Wrap(RestingAngle(pieces.size(), won, offset) - from);
     elapsed = 0;
