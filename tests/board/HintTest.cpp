@@ -85,9 +85,9 @@ TEST_F(HintTest, TheShopOpenedOverAGameFadesInAndTheBackKeyClosesOnlyIt) {
     Tap("Game/Canvas/SafeArea/TopBar/Hint");
     ASSERT_NE(engine::SceneManager::GetSceneByName("Shop"), nullptr);
     std::string error;
-    EXPECT_FALSE(automation.Tap("Shop/Canvas/Shop/Card/Close", error)) << "not before its fade-in ends";
+    EXPECT_FALSE(automation.Tap("Shop/Canvas/TitleBar/Close", error)) << "not before its fade-in ends";
     automation.Seconds(0.25);
-    EXPECT_TRUE(engine::CanvasGroup::IsInteractable(*automation.Find("Shop/Canvas/Shop/Card/Close")));
+    EXPECT_TRUE(engine::CanvasGroup::IsInteractable(*automation.Find("Shop/Canvas/TitleBar/Close")));
     logs.clear();
     automation.KeyBack();
     automation.Seconds(0.3);
