@@ -8,6 +8,8 @@
 #include "core/GameStateData.h"
 #include "devtools/ShapeEditorData.h"
 #include "progression/AchievementsData.h"
+#include "progression/ShopData.h"
+#include "progression/WheelOfFortuneData.h"
 #include "progression/YearsTrophiesData.h"
 #include "scenes/ModuleList.h"
 #include "scenes/StartupSettings.h"
@@ -25,6 +27,8 @@ struct EditorData {
     StartupSettings settings;
     AchievementsData achievementsData;
     YearsTrophiesData yearsTrophiesData;
+    WheelOfFortuneData wheelOfFortune;
+    ShopData shop;
     ShapeEditorData shapeEditor;
 
     // Loads the data when nobody did.

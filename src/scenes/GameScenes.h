@@ -30,7 +30,11 @@ void BuildPuzzleCreatorScene(engine::Scene& scene);
 // dragged, shows and hides the foldable sections (developer menu, game info in a game, log page,
 // currencies, the hidden share per difficulty).
 void BuildDevelopmentPanel(engine::GameObject& root);
-// Until the shop is built: an empty page on top with a close button.
+// On top: the balances, a reward-for-ad card for coins and one for hints, and a card that opens
+// the wheel of fortune.
 void BuildShopScene(engine::Scene& scene);
+// On top: the prize wheel with its free-spin and ad-spin buttons, their countdowns, the too-early
+// notice and the prize won.
+void BuildWheelOfFortuneScene(engine::Scene& scene);
 
 }  // namespace scenes

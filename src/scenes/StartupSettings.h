@@ -8,6 +8,7 @@
 #include "engine/DateTime.h"
 #include "platform/DesktopAdsSdk.h"
 #include "platform/DesktopGameServices.h"
+#include "platform/DesktopReview.h"
 #include "progression/AndroidLeaderboard.h"
 #include "services/AdsController.h"
 
@@ -30,6 +31,9 @@ struct StartupSettings {
     // Its file is the data folder's, known when the client is made.
     platform::DesktopGameServicesConfig gameServices;
     WebForms::Endpoints webForms;
+    std::string pushAppID;
+    std::string storePageAddress;
+    platform::DesktopReviewConfig review;
     // The privacy-policy page and the hidden developer entry behind its button.
     std::string privacyPolicyUrl;
     DeveloperAccess developerAccess;
