@@ -56,6 +56,11 @@ void SceneManager::UnloadScene(const std::string& name) {
 
 bool SceneManager::HasPending() { return !State().pending.empty(); }
 
+bool SceneManager::IsLoadQueued(const std::string& name) {
+    const std::vector<Request>& pending = State().pending;
+    return std::any_of(pending.begin(), pending.end(), [&name](const Request& r) { return r.load && r.name == name; });
+}
+
 void SceneManager::ApplyPending() {
     SceneState& s = State();
     while (!s.pending.empty()) {

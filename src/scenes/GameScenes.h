@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/Math.h"
+
 namespace engine {
+class GameObject;
 class Scene;
 }
 
@@ -19,6 +24,21 @@ void BuildGameServicesTestScene(engine::Scene& scene);
 void BuildLeaderboardScene(engine::Scene& scene);
 // On top: one row per region, the player's marked; choosing one saves it at once.
 void BuildRegionScene(engine::Scene& scene);
+// On top: the medals of every counter, earned ones opaque; an earned one shows its medal again.
+void BuildAchievementsScene(engine::Scene& scene);
+// On top: the presentation of one medal, handed over by whoever opened it.
+void BuildAchievementShowScene(engine::Scene& scene);
+// The daily challenge's calendar of this month, its trophy, year and play button, on a page of
+// the reference size.
+void BuildDailyCalendar(engine::GameObject& page);
+// On top until the menu has its pages: the daily calendar alone.
+void BuildDailyScene(engine::Scene& scene);
+// The menu's daily tile with today's date.
+void BuildDailyTile(engine::GameObject& parent, engine::Vector2 position, std::function<void()> onClick);
+// On top: the records of one difficulty at a time, and their reset after a question.
+void BuildStatisticsScene(engine::Scene& scene);
+// On top: a panel per year from 2024 with its month trophies.
+void BuildTrophiesScene(engine::Scene& scene);
 // Until the shop is built: an empty page on top with a close button.
 void BuildShopScene(engine::Scene& scene);
 

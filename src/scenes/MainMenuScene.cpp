@@ -3,7 +3,9 @@
 #include "core/GameStateController.h"
 #include "core/SceneLoader.h"
 #include "devtools/GameErrorLogger.h"
+#include "engine/Component.h"
 #include "engine/Scene.h"
+#include "progression/AchievementsChecker.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
@@ -25,6 +27,30 @@ int LayoutCount() { return static_cast<int>(EditorData::Get().puzzles.puzzles.si
 
 // The first menu of a run shows no interstitial: the first may come a minute after launch.
 constexpr int kInterstitialCooldown = 120;
+
+// Until the menu runs its list of start-up steps, the achievement check is its one step, on the
+// menu's first frame.
+class StartupStep : public engine::Component {
+public:
+    std::function<void()> step;
+
+protected:
+    void Start() override { step(); }
+};
+
+void OpenOnTop(const char* scene) { SceneLoader::Instance().OpenScene(scene, engine::LoadSceneMode::Additive); }
+
+// The daily tile and the buttons to the trophy room, the achievements and the statistics.
+void Progression(engine::GameObject& root) {
+    BuildDailyTile(root, {0, -660}, [] { OpenOnTop("Daily"); });
+    IconButton(root, "Trophies", "trophy", {-300, -850}, [] { OpenOnTop("Trophies"); });
+    IconButton(root, "Achievements", "medal", {0, -850}, [] { OpenOnTop("Achievements"); });
+    IconButton(root, "Statistics", "stopwatch", {300, -850}, [] { OpenOnTop("Statistics"); });
+    auto& checker = root.CreateChild("AchievementsChecker").AddComponent<AchievementsChecker>();
+    checker.achievementsData = EditorData::Get().achievementsData;
+    AchievementsChecker* owner = &checker;
+    checker.gameObject().AddComponent<StartupStep>().step = [owner] { owner->Init(); };
+}
 }  // namespace
 
 void BuildMainMenuScene(engine::Scene& scene) {
@@ -54,6 +80,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     engine::Button& resume = TextButton(root, "Continue", "Continue", {720, 132}, {0, y - 60}, true,
                                         [] { OpenGame(GameType::Continue); });
     resume.gameObject().SetActive(GameController::CanContinue(DataStorage::Instance().PlayerData.currentGame, LayoutCount()));
+    Progression(root);
     scene.CreateRoot("GameErrorLogger").AddComponent<GameErrorLogger>();
 }
 
