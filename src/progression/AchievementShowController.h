@@ -40,7 +40,7 @@ public:
     float medalReflectionStartTimer = 0.5f;
     float medalReflectionDuration = 0.6f;
     engine::Color medalReflectionColorStart{1, 1, 1, 0};
-    engine::Color medalReflectionColorEnd{1, 1, 1, 0.7f};
+    engine::Color medalReflectionColorEnd{1, 1, 1, 0.45f};
     // Floor reflection.
     engine::Handle<engine::CanvasGroup> medalFloorReflectionCanvasGroup;
     float medalFloorReflectionCanvasGroupDuration = 0.5f;

@@ -28,7 +28,7 @@ engine::Image& Tinted(GameObject& parent, const std::string& name, const char* s
 // A light from above the stage, turning about its tip.
 void Spotlight(GameObject& root, AchievementShowController& show, const std::string& name, float x, float rest, float onMedal,
                float swing) {
-    engine::Image& light = Picture(root, name, MedalStagePictures::kSpotlight, {1600, 1600}, {x, 1000});
+    engine::Image& light = Picture(root, name, MedalStagePictures::kSpotlight, {2000, 2000}, {x, 1060});
     light.color = {1, 0.97f, 0.88f, 0.5f};
     light.gameObject().transform().SetLocalRotation(rest);
     show.spotlightCanvasGroupList.push_back(&light.gameObject().AddComponent<engine::CanvasGroup>());
@@ -53,8 +53,8 @@ void BuildAchievementShowScene(engine::Scene& scene) {
     Panel(background, Tone::Pair(Hex("#1B2540"), Hex("#070B16")), 0);
     show.backgroundSolidColor = &background.AddComponent<engine::CanvasGroup>();
 
-    Spotlight(root, show, "SpotlightLeft", -430, 55, 24, 14);
-    Spotlight(root, show, "SpotlightRight", 430, -55, -24, -14);
+    Spotlight(root, show, "SpotlightLeft", -430, 60, 28, 18);
+    Spotlight(root, show, "SpotlightRight", 430, -60, -28, -18);
 
     GameObject& floor = Rect(root, "Floor", {720, 200}, {0, -150});
     engine::Image& reflection = Tinted(floor, "Reflection", MedalStagePictures::kGlow, {680, 150}, {}, true);

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+
+#include "support/ScreenshotTest.h"
+
+namespace {
+
+// The calendar, the trophy room, the achievements list, a medal presentation and the statistics
+// page at the phone sizes, in both themes, over a save with some of everything.
+class ProgressionScreenshotTest : public ScreenshotTest {
+protected:
+    ProgressionScreenshotTest() : ScreenshotTest("progression") {}
+    void SetUp() override {
+        ScreenshotTest::SetUp();
+        UseSettings(R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00+01:00"}})");
+    }
+    void Open(const std::string& button, const std::string& what) {
+        Tap("MainMenu/Canvas/" + button);
+        automation.Seconds(1);
+        Shot(what);
+    }
+};
+
+TEST_P(ProgressionScreenshotTest, EveryScreenInBothThemes) {
+    Boot();
+    automation.Seconds(2.1);  // the sign-in's note at the top is gone
+    for (const auto& [theme, name] : {std::pair{ColorThemeName::Light, "light"}, std::pair{ColorThemeName::Dark, "dark"}}) {
+        const std::string suffix = std::string("-") + name;
+        State().ChangeColorTheme(theme);
+        Data().allStatistics[Difficulty::Easy] = {8, 3, true, 65, 231};
+        Data().monthDailyGames = {2025, 3, false, {1, 2, 3, 5, 8, 9, 10, 12}};
+        Data().allTrophies = {{2024, 11}, {2025, 2}};
+        Data().achievements = {};
+        engine::SceneManager::LoadScene("MainMenu");
+        automation.Seconds(2);
+        engine::PixelImage medal = Shot("medal" + suffix);
+        // The medal's disc in its bronze at the middle of the stage.
+        engine::Color bronze = At(medal, 540 + 40, 720 - 240 + 69 + 40);
+        EXPECT_GT(bronze.r, 0.6f);
+        EXPECT_LT(bronze.b, 0.5f);
+        Tap("AchievementShow/Canvas/Continue");
+        automation.Frames(2);
+        Tap("AchievementShow/Canvas/Continue");
+        automation.Frames(2);
+
+        Shot("menu" + suffix);
+        Open("DailyChallenge", "calendar" + suffix);
+        Tap("Daily/Canvas/Close");
+        Open("Trophies", "trophies" + suffix);
+        Tap("Trophies/Canvas/TitleBar/Close");
+        Open("Achievements", "achievements" + suffix);
+        Tap("Achievements/Canvas/TitleBar/Close");
+        Open("Statistics", "statistics" + suffix);
+        Tap("Statistics/Canvas/Reset");
+        Shot("reset-question" + suffix);
+        Tap("Statistics/Canvas/ResetQuestion/Card/No");
+        Tap("Statistics/Canvas/TitleBar/Close");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ProgressionScreenshotTest, kPhoneSizes, PhoneSizeName);
+
+}  // namespace
