@@ -37,7 +37,7 @@ TEST_P(ProgressionScreenshotTest, EveryScreenInBothThemes) {
         automation.Seconds(2);
         engine::PixelImage medal = Shot("medal" + suffix);
         // The medal's disc in its bronze at the middle of the stage.
-        engine::Color bronze = At(medal, 540 + 40, 720 - 240 + 69 + 40);
+        engine::Color bronze = At(medal, 540 + 40, 960 - 240 + 69 + 40);
         EXPECT_GT(bronze.r, 0.6f);
         EXPECT_LT(bronze.b, 0.5f);
         Tap("AchievementShow/Canvas/Continue");
