@@ -1,13 +1,12 @@
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "progression/AchievementShowController.h"
 #include "progression/AchievementShowTranslations.h"
-#include "progression/AchievementsChecker.h"
 #include "progression/MedalColor.h"
 #include "progression/MedalStagePictures.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
+#include "ui/SceneController.h"
 
 namespace scenes {
 
@@ -46,6 +45,7 @@ void Star(GameObject& root, AchievementShowController& show, const std::string& 
 void BuildAchievementShowScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 60;
+    OnTopShell(root);
     auto& show = root.AddComponent<AchievementShowController>();
 
     // A stage in the dark in both themes, deeper in the dark one; it also keeps taps off the screen under it.
@@ -90,8 +90,8 @@ void BuildAchievementShowScene(engine::Scene& scene) {
     show.textStart = &Rect(root, "TextStart", {0, 0}, {-1400, 0});
     show.textEnd = &Rect(root, "TextEnd", {0, 0}, {0, 0});
 
-    TextButton(root, "Continue", "Continue", {600, 132}, {0, -760}, true,
-               [] { engine::SceneManager::UnloadScene(AchievementsChecker::MedalScene); });
+    Close* close = &root.AddComponent<Close>();
+    TextButton(root, "Continue", "Continue", {600, 132}, {0, -760}, true, [close] { close->TryClose(); });
 }
 
 }  // namespace scenes

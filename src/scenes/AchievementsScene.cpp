@@ -1,5 +1,4 @@
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
@@ -47,8 +46,9 @@ void Section(GameObject& object) {
 void BuildAchievementsScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
+    OnTopShell(root);
     Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
-    TitleBar(root, "Achievements", [] { engine::SceneManager::UnloadScene("Achievements"); });
+    TitleBar(root, "Achievements");
     auto& list = root.AddComponent<AchievementsController>();
     list.content = &ScrollList(root, "Sections", {1032, 1640}, {0, -80}, 24, 24);
     list.achievementsSectionTemplate = Section;

@@ -1,7 +1,6 @@
 #include "core/LanguageController.h"
 #include "core/SceneLoader.h"
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
@@ -105,8 +104,9 @@ void BuildDailyTile(GameObject& parent, engine::Vector2 position, std::function<
 void BuildDailyScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
+    OnTopShell(root);
     Backdrop(root);
-    IconButton(root, "Close", "cross", {426, 846}, [] { engine::SceneManager::UnloadScene("Daily"); });
+    CloseButton(root, {426, 846});
     BuildDailyCalendar(Fill(root, "Calendar"));
 }
 

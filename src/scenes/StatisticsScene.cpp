@@ -1,5 +1,4 @@
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "progression/SelectDifficulty.h"
@@ -47,8 +46,9 @@ engine::Text& Figure(GameObject& card, const char* key, float y) {
 void BuildStatisticsScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
+    OnTopShell(root);
     Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
-    TitleBar(root, "Statistics", [] { engine::SceneManager::UnloadScene("Statistics"); });
+    TitleBar(root, "Statistics");
     Tabs(root);
 
     GameObject& card = Rect(root, "Record", {984, 760}, {0, 170});

@@ -1,5 +1,4 @@
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "progression/TrophiesController.h"
@@ -50,8 +49,9 @@ void Year(GameObject& object) {
 void BuildTrophiesScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
+    OnTopShell(root);
     Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
-    TitleBar(root, "Trophies", [] { engine::SceneManager::UnloadScene("Trophies"); });
+    TitleBar(root, "Trophies");
     auto& room = root.AddComponent<TrophiesController>();
     room.contentYears = &ScrollList(root, "Years", {1032, 1640}, {0, -80}, 24, 24);
     room.yearsTemplate = Year;

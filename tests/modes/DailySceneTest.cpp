@@ -18,8 +18,7 @@ protected:
         UseSettings(R"({"ServerTime": {"isUsingCustomDate": true, "customDate": ")" + date + R"("}})");
     }
     void OpenCalendar() {
-        Tap("MainMenu/Canvas/DailyChallenge");
-        automation.Frames(2);
+        OpenOnTop("MainMenu/Canvas/DailyChallenge");
         ASSERT_NE(automation.Find("Daily/Canvas/Calendar"), nullptr);
     }
     static std::vector<int> DaysUpTo(int last) {
@@ -90,13 +89,12 @@ TEST_F(DailySceneTest, WithEveryDayButTheLastWonOnlyThatDayPlaysAndItsTrophyLigh
     EXPECT_EQ(Data().allTrophies, (std::vector<PlayerData::Trophies>{{2025, 2}}));
     EXPECT_EQ(Data().monthDailyGames, (PlayerData::MonthDailyGames{2025, 3, false, {}}));
     EXPECT_TRUE(Selected(1));
-    Tap("Daily/Canvas/Close");
+    CloseOnTop("Daily/Canvas/Close");
     OpenCalendar();
     EXPECT_EQ(Data().allTrophies.size(), 1u) << "the month is awarded once";
-    Tap("Daily/Canvas/Close");
+    CloseOnTop("Daily/Canvas/Close");
 
-    Tap("MainMenu/Canvas/Trophies");
-    automation.Frames(2);
+    OpenOnTop("MainMenu/Canvas/Trophies");
     const std::string year = "Trophies/Canvas/Years/Content/Year_2025";
     EXPECT_EQ(Text(year + "/Year"), "2025");
     EXPECT_FLOAT_EQ(Alpha(year + "/Row#1/Trophy_2"), 1);
@@ -123,9 +121,8 @@ TEST_F(DailySceneTest, DecemberWonWhenTheCalendarOpensInJanuaryAwardsItAndTheRoo
     Data().monthDailyGames = {2025, 12, false, DaysUpTo(31)};
     OpenCalendar();
     EXPECT_EQ(Data().allTrophies, (std::vector<PlayerData::Trophies>{{2025, 12}}));
-    Tap("Daily/Canvas/Close");
-    Tap("MainMenu/Canvas/Trophies");
-    automation.Frames(2);
+    CloseOnTop("Daily/Canvas/Close");
+    OpenOnTop("MainMenu/Canvas/Trophies");
     engine::GameObject* years = automation.Find("Trophies/Canvas/Years/Content");
     ASSERT_EQ(years->childCount(), 3u);
     EXPECT_EQ(years->GetChild(2)->name(), "Year_2026");
@@ -136,8 +133,7 @@ TEST_F(DailySceneTest, DecemberWonWhenTheCalendarOpensInJanuaryAwardsItAndTheRoo
 TEST_F(DailySceneTest, BeforeTwoThousandTwentyFourTheRoomIsEmpty) {
     On("2023-06-01T10:00:00");
     Boot();
-    Tap("MainMenu/Canvas/Trophies");
-    automation.Frames(2);
+    OpenOnTop("MainMenu/Canvas/Trophies");
     EXPECT_EQ(automation.Find("Trophies/Canvas/Years/Content")->childCount(), 0u);
 }
 

@@ -50,12 +50,13 @@ TEST_F(AchievementScreensTest, NewMedalsArePresentedOneAfterTheOtherEachWithItsD
     EXPECT_FALSE(Data().achievements.ContainsKey("FirstGame")) << "earned when its presentation starts";
     EXPECT_NE(ScratchFolder::Read(data / "PlayerData.json").find("\"FirstWin\":{\"dateTime\":\"2025-03-14T"), std::string::npos) << ScratchFolder::Read(data / "PlayerData.json");
 
-    Tap("AchievementShow/Canvas/Continue");
+    CloseOnTop("AchievementShow/Canvas/Continue");
     automation.Frames(2);
     ASSERT_TRUE(MedalShown());
     automation.Seconds(2);
     EXPECT_EQ(Text("AchievementShow/Canvas/Title"), "First Steps");
-    Tap("AchievementShow/Canvas/Continue");
+    automation.KeyBack();
+    automation.Seconds(0.3);
     automation.Frames(3);
     EXPECT_FALSE(MedalShown());
     EXPECT_EQ(Data().achievements.Count(), 2u);
@@ -68,8 +69,7 @@ TEST_F(AchievementScreensTest, NewMedalsArePresentedOneAfterTheOtherEachWithItsD
 TEST_F(AchievementScreensTest, TheListShowsEarnedMedalsOpaqueAndAgainWithTheirFirstDateOnceForADoubleTap) {
     Boot();
     Data().achievements["FirstWin"] = engine::DateTime(2025, 3, 5, 18, 30, 0, engine::DateTimeKind::Local);
-    Tap("MainMenu/Canvas/Achievements");
-    automation.Frames(2);
+    OpenOnTop("MainMenu/Canvas/Achievements");
     engine::GameObject* content = automation.Find("Achievements/Canvas/Sections/Content");
     ASSERT_EQ(content->childCount(), 3u);
     EXPECT_EQ(Text("Achievements/Canvas/Sections/Content/GamesWon/Title"), "Games Won");
@@ -98,8 +98,7 @@ TEST_F(AchievementScreensTest, TheListShowsEarnedMedalsOpaqueAndAgainWithTheirFi
 TEST_F(AchievementScreensTest, TheMedalColourTintsItsImagesAndOnlySomeIgnoreItsAlpha) {
     Boot();
     Data().achievements["FirstWin"] = engine::DateTime(2025, 3, 5, 18, 30, 0, engine::DateTimeKind::Local);
-    Tap("MainMenu/Canvas/Achievements");
-    automation.Frames(2);
+    OpenOnTop("MainMenu/Canvas/Achievements");
     Tap("Achievements/Canvas/Sections/Content/GamesWon/FirstWin");
     automation.Frames(3);
     const engine::Color halfGold{0.9f, 0.7f, 0.1f, 0.5f};

@@ -16,8 +16,7 @@ protected:
         Data().allStatistics[Difficulty::Normal] = {5, 2, true, 100, 231};
         Data().allTrophies = {{2025, 2}};
         Data().achievements["FirstWin"] = engine::DateTime(2025, 3, 5);
-        Tap("MainMenu/Canvas/Statistics");
-        automation.Frames(2);
+        OpenOnTop("MainMenu/Canvas/Statistics");
     }
     std::vector<std::string> Shown() const {
         std::vector<std::string> texts;

@@ -40,23 +40,23 @@ TEST_P(ProgressionScreenshotTest, EveryScreenInBothThemes) {
         engine::Color bronze = At(medal, 540 + 40, 960 - 240 + 69 + 40);
         EXPECT_GT(bronze.r, 0.6f);
         EXPECT_LT(bronze.b, 0.5f);
-        Tap("AchievementShow/Canvas/Continue");
-        automation.Frames(2);
-        Tap("AchievementShow/Canvas/Continue");
-        automation.Frames(2);
+        // The second medal fades in when the first has gone.
+        CloseOnTop("AchievementShow/Canvas/Continue");
+        automation.Seconds(0.5);
+        CloseOnTop("AchievementShow/Canvas/Continue");
 
         Shot("menu" + suffix);
         Open("DailyChallenge", "calendar" + suffix);
-        Tap("Daily/Canvas/Close");
+        CloseOnTop("Daily/Canvas/Close");
         Open("Trophies", "trophies" + suffix);
-        Tap("Trophies/Canvas/TitleBar/Close");
+        CloseOnTop("Trophies/Canvas/TitleBar/Close");
         Open("Achievements", "achievements" + suffix);
-        Tap("Achievements/Canvas/TitleBar/Close");
+        CloseOnTop("Achievements/Canvas/TitleBar/Close");
         Open("Statistics", "statistics" + suffix);
         Tap("Statistics/Canvas/Reset");
         Shot("reset-question" + suffix);
         Tap("Statistics/Canvas/ResetQuestion/Card/No");
-        Tap("Statistics/Canvas/TitleBar/Close");
+        CloseOnTop("Statistics/Canvas/TitleBar/Close");
     }
 }
 
