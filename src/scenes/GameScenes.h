@@ -13,8 +13,12 @@ namespace scenes {
 
 // The board, its tray, clock, pause, hint and restart controls, the overlays and the solved panel.
 void BuildGameScene(engine::Scene& scene);
-// Until the main menu is built: one button per difficulty and a Continue button for a saved game.
+// The main menu: its pages (the first with the title, the balances, the daily tile, the rooms of
+// progress and the launchers; the second with the daily calendar) and their tab bar, the endless
+// run's panel, the start-up steps and the interstitial at the menu.
 void BuildMainMenuScene(engine::Scene& scene);
+// On top of the menu or the end screen: a button per difficulty, each starting a new casual game.
+void BuildSelectDifficultyScene(engine::Scene& scene);
 // Until the onboarding pages are built: a welcome page with the rules and a button to the menu.
 void BuildOnboardingScene(engine::Scene& scene);
 // The developer's test bench of the game-services client; only tests open it.
@@ -28,11 +32,9 @@ void BuildRegionScene(engine::Scene& scene);
 void BuildAchievementsScene(engine::Scene& scene);
 // On top: the presentation of one medal, handed over by whoever opened it.
 void BuildAchievementShowScene(engine::Scene& scene);
-// The daily challenge's calendar of this month, its trophy, year and play button, on a page of
-// the reference size.
+// The menu's page of the daily challenge: this month's calendar, its trophy, year and play button,
+// on a page of the reference size above the menu's tab bar.
 void BuildDailyCalendar(engine::GameObject& page);
-// On top until the menu has its pages: the daily calendar alone.
-void BuildDailyScene(engine::Scene& scene);
 // The menu's daily tile with today's date.
 void BuildDailyTile(engine::GameObject& parent, engine::Vector2 position, std::function<void()> onClick);
 // On top: the records of one difficulty at a time, and their reset after a question.

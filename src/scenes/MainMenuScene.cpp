@@ -1,15 +1,22 @@
-#include "board/GameController.h"
-#include "core/DataStorage.h"
+#include <string>
+#include <utility>
+
 #include "core/GameStateController.h"
-#include "core/SceneLoader.h"
 #include "devtools/GameErrorLogger.h"
-#include "engine/Component.h"
 #include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "menu/MainMenuInitialization.h"
+#include "menu/MainMenuManager.h"
+#include "menu/MenuPage.h"
+#include "menu/OpenScene.h"
 #include "progression/AchievementsChecker.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
 #include "services/TimerAds.h"
+#include "ui/CurrencyController.h"
 #include "ui/PaletteController.h"
 #include "ui/ThemePictures.h"
 
@@ -17,70 +24,156 @@ namespace scenes {
 
 namespace {
 using namespace scenes::ui;
+using engine::GameObject;
 
-void OpenGame(GameType gameType) {
-    GameStateController::Instance().gameType = gameType;
-    SceneLoader::Instance().OpenScene("Game", engine::LoadSceneMode::Single);
-}
-
-int LayoutCount() { return static_cast<int>(EditorData::Get().puzzles.puzzles.size()); }
+constexpr float kTopBarY = 846;
+constexpr engine::Vector2 kWideButton{720, 132};
+constexpr float kTabBarHeight = 168;
+// The tabs' colours come from their PageHandler, first at the opening page.
+const Tone kTabColour{engine::Color{}};
 
 // The first menu of a run shows no interstitial: the first may come a minute after launch.
 constexpr int kInterstitialCooldown = 120;
 
-// Until the menu runs its list of start-up steps, the achievement check is its one step, on the
-// menu's first frame.
-class StartupStep : public engine::Component {
-public:
-    std::function<void()> step;
+// A button's action that opens its scene on top of the menu.
+void OpensOnTop(engine::Button& button, const char* scene) {
+    auto& opener = button.gameObject().AddComponent<OpenScene>();
+    opener.sceneName = scene;
+    opener.mode = engine::LoadSceneMode::Additive;
+    button.onClick.Add([&opener] { opener.Open(); });
+}
 
-protected:
-    void Start() override { step(); }
-};
+// An icon over its caption, on a button that fills the object.
+engine::Button& IconAndCaption(GameObject& object, const char* sprite, const char* captionKey, Tone tone) {
+    Icon(object, "Icon", sprite, 72, tone, {0, 24});
+    LocalizedLabel(Rect(object, "Caption", {engine::RectTransform::Of(object).size().x - 24, 48}, {0, -44}), captionKey, 32, tone, true);
+    return object.AddComponent<engine::Button>();
+}
 
-void OpenOnTop(const char* scene) { SceneLoader::Instance().OpenScene(scene, engine::LoadSceneMode::Additive); }
+// The palette at the left until the settings page takes it, the balances at the right.
+void TopBar(GameObject& page) {
+    engine::Button& palette = IconButton(page, "Palette", ThemePictures::kPaletteIcon, {-426, kTopBarY}, {});
+    PaletteController* themes = &palette.gameObject().AddComponent<PaletteController>();
+    palette.onClick.Add([themes] { themes->ChangeColorTheme(); });
+    // Not interactable until the shop has something to sell.
+    BalanceLabel(page, "Coins", Currency::Coins, {108, kTopBarY});
+    BalanceLabel(page, "Hints", Currency::Hints, {372, kTopBarY});
+}
 
-// The daily tile and the buttons to the trophy room, the achievements and the statistics.
-void Progression(engine::GameObject& root) {
-    BuildDailyTile(root, {0, -660}, [] { OpenOnTop("Daily"); });
-    IconButton(root, "Trophies", "trophy", {-300, -850}, [] { OpenOnTop("Trophies"); });
-    IconButton(root, "Achievements", "medal", {0, -850}, [] { OpenOnTop("Achievements"); });
-    IconButton(root, "Statistics", "stopwatch", {300, -850}, [] { OpenOnTop("Statistics"); });
-    auto& checker = root.CreateChild("AchievementsChecker").AddComponent<AchievementsChecker>();
-    checker.achievementsData = EditorData::Get().achievementsData;
-    AchievementsChecker* owner = &checker;
-    checker.gameObject().AddComponent<StartupStep>().step = [owner] { owner->Init(); };
+// Continue with the saved game's time and difficulty under its caption.
+void ContinueButton(GameObject& column, MainMenuManager& menu) {
+    MainMenuManager* owner = &menu;
+    engine::Button& button = TextButton(column, "Continue", "Continue", {720, 180}, {}, true, [owner] { owner->ContinueGame(); });
+    GameObject& object = button.gameObject();
+    engine::RectTransform::Of(*object.FindChild("Label")).Stretch(0, 70, 0, 10);
+    menu.continueButton = &object;
+    GameObject& timer = Fill(object, "Timer");
+    engine::RectTransform::Of(timer).Stretch(0, 20, 0, 110);
+    menu.timerLabel = &Label(timer, "00:00", 36, Hex("#FFFFFF"));
+}
+
+// The run's stage and its two ways on, over the menu; shown by the endless button while a run is unfinished.
+void EndlessGamePanel(GameObject& root, MainMenuManager& menu) {
+    GameObject& card = Dialog(root, "EndlessGame", {760, 600});
+    GameObject& panel = *card.parent();
+    LocalizedLabel(Rect(card, "Title", {560, 100}, {0, 220}), "Endless", 64, ColorThemeEnum::Font, true);
+    IconButton(card, "Close", "cross", {300, 220}, [&panel] { panel.SetActive(false); });
+    menu.endlessDescriptionLabel = &Label(Rect(card, "Stage", {700, 80}, {0, 90}), "Stage 1", 44, ColorThemeEnum::FontDescription);
+    MainMenuManager* owner = &menu;
+    TextButton(card, "Continue", "Continue", {600, 132}, {0, -40}, true, [owner] { owner->ContinueEndlessMode(); });
+    TextButton(card, "NewRun", "NewGame", {600, 132}, {0, -200}, false, [owner] { owner->StartEndlessMode(); });
+    menu.endlessGamePanel = &panel;
+    panel.SetActive(false);
+}
+
+// The rooms of the player's progress, each opened on top.
+void ProgressRow(GameObject& page) {
+    const std::pair<const char*, const char*> rooms[] = {{"Trophies", "trophy"}, {"Achievements", "medal"}, {"Statistics", "stopwatch"}};
+    float x = -336;
+    for (const auto& [scene, sprite] : rooms) {
+        GameObject& tile = Rect(page, scene, {312, 168}, {x, 250});
+        Panel(tile, ColorThemeEnum::BackgroundPanels, 24, true);
+        OpensOnTop(IconAndCaption(tile, sprite, scene, ColorThemeEnum::Accent), scene);
+        x += 336;
+    }
+}
+
+// Page 0: the title, the balances, the daily tile (to the calendar's page), the rooms of the
+// player's progress and the column of launchers. Endless and quiz wait, hidden, until their modes
+// can be played.
+void FirstPage(GameObject& pages, MainMenuManager& menu, PageHandler& calendarTab) {
+    GameObject& page = Fill(pages, "Page0");
+    page.AddComponent<MenuPage>().pageIndex = 0;
+    TopBar(page);
+    Label(Rect(page, "Title", {984, 160}, {0, 660}), "Equagrid", 112, ColorThemeEnum::Font, true);
+    PageHandler* calendar = &calendarTab;
+    BuildDailyTile(page, {0, 450}, [calendar] { calendar->Open(); });
+    ProgressRow(page);
+
+    GameObject& column = Rect(page, "Buttons", {720, 900}, {0, -330});
+    auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();
+    layout.spacing = 36;
+    layout.childAlignment = engine::TextAnchor::UpperCenter;
+    ContinueButton(column, menu);
+    MainMenuManager* owner = &menu;
+    TextButton(column, "NewGame", "NewGame", kWideButton, {}, true, [owner] { owner->StartNewGame(); });
+    TextButton(column, "Endless", "Endless", kWideButton, {}, false, [owner] { owner->TryToStartNewGame(); })
+        .gameObject()
+        .SetActive(false);
+    TextButton(column, "Quiz", "Quiz", kWideButton, {}, false, [owner] { owner->StartNewQuiz(); }).gameObject().SetActive(false);
+    OpensOnTop(TextButton(column, "Leaderboard", "Leaderboard", kWideButton, {}, false, {}), "Leaderboard");
+}
+
+// Page 1: the daily challenge's calendar of this month, above the tab bar.
+void CalendarPage(GameObject& pages) {
+    GameObject& page = Fill(pages, "Page1");
+    page.AddComponent<MenuPage>().pageIndex = 1;
+    BuildDailyCalendar(page);
+}
+
+PageHandler& Tab(GameObject& bar, int pageIndex, const char* sprite, const char* captionKey, float x) {
+    GameObject& tab = Rect(bar, "Tab" + std::to_string(pageIndex), {540, kTabBarHeight}, {x, 0});
+    // Catches the taps over the whole tab.
+    Panel(tab, engine::Color{0, 0, 0, 0}, 0);
+    engine::Button& button = IconAndCaption(tab, sprite, captionKey, kTabColour);
+    auto& handler = tab.AddComponent<PageHandler>();
+    handler.pageIndex = pageIndex;
+    handler.icon = tab.FindChild("Icon")->GetComponent<engine::Image>();
+    handler.text = tab.FindChild("Caption")->GetComponent<engine::Text>();
+    button.onClick.Add([&handler] { handler.Open(); });
+    return handler;
+}
+
+// The bar of page tabs along the bottom, over the pages; returns the calendar's tab.
+PageHandler& TabBar(GameObject& root) {
+    GameObject& bar = Rect(root, "Tabs", {1080, kTabBarHeight}, {0, -960 + kTabBarHeight / 2});
+    Panel(bar, ColorThemeEnum::BackgroundPanels, 0, true);
+    Tab(bar, 0, "home", "Menu", -270);
+    return Tab(bar, 1, "calendar", "DailyChallenge", 270);
 }
 }  // namespace
 
 void BuildMainMenuScene(engine::Scene& scene) {
-    engine::GameObject& root = scene.CreateRoot("Canvas");
+    GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>();
     Backdrop(root);
-    Label(Rect(root, "Title", {984, 140}, {0, 640}), "Equagrid", 96, ColorThemeEnum::Font, true);
-    LocalizedLabel(Rect(root, "Subtitle", {984, 80}, {0, 530}), "ChooseDifficulty", 40, ColorThemeEnum::FontDescription);
-    root.CreateChild("TimerAds").AddComponent<TimerAds>().cooldown = kInterstitialCooldown;
-    IconButton(root, "Leaderboard", "trophy", {426, 846},
-               [] { SceneLoader::Instance().OpenScene("Leaderboard", engine::LoadSceneMode::Additive); });
-    engine::Button& palette = IconButton(root, "Palette", ThemePictures::kPaletteIcon, {-426, 846}, {});
-    PaletteController* themes = &palette.gameObject().AddComponent<PaletteController>();
-    palette.onClick.Add([themes] { themes->ChangeColorTheme(); });
+    auto& menu = root.AddComponent<MainMenuManager>();
+    menu.puzzleData = EditorData::Get().puzzles;
+    // The pages stay active as built: each hides itself at the opening page unless it is the one.
+    GameObject& pages = Fill(root, "Pages");
+    PageHandler& calendarTab = TabBar(root);
+    FirstPage(pages, menu, calendarTab);
+    CalendarPage(pages);
+    EndlessGamePanel(root, menu);
 
-    const std::pair<Difficulty, const char*> difficulties[] = {
-        {Difficulty::Easy, "Easy"}, {Difficulty::Normal, "Medium"}, {Difficulty::Hard, "Hard"}, {Difficulty::Insane, "Expert"}};
-    float y = 300;
-    for (const auto& [difficulty, name] : difficulties) {
-        Difficulty chosen = difficulty;
-        TextButton(root, name, name, {720, 132}, {0, y}, false, [chosen] {
-            GameStateController::Instance().SetDifficultySettings(chosen);
-            OpenGame(GameType::NewGame);
-        });
-        y -= 180;
-    }
-    engine::Button& resume = TextButton(root, "Continue", "Continue", {720, 132}, {0, y - 60}, true,
-                                        [] { OpenGame(GameType::Continue); });
-    resume.gameObject().SetActive(GameController::CanContinue(DataStorage::Instance().PlayerData.currentGame, LayoutCount()));
-    Progression(root);
+    // The start-up steps, in their order, come with the screens they belong to: the achievement
+    // check first, then the notification permission.
+    GameObject& initialization = root.CreateChild("Initialization");
+    auto& startup = initialization.AddComponent<MainMenuInitialization>();
+    auto& checker = initialization.AddComponent<AchievementsChecker>();
+    checker.achievementsData = EditorData::Get().achievementsData;
+    startup.actions.emplace_back().Add([&checker] { checker.Init(); });
+    root.CreateChild("TimerAds").AddComponent<TimerAds>().cooldown = kInterstitialCooldown;
     scene.CreateRoot("GameErrorLogger").AddComponent<GameErrorLogger>();
 }
 

@@ -14,13 +14,13 @@ void RegisterScenes() {
     RegisterGamePictures();
     engine::SceneManager::RegisterScene(StartupScene, BuildStartupScene);
     engine::SceneManager::RegisterScene("MainMenu", BuildMainMenuScene);
+    engine::SceneManager::RegisterScene("SelectDifficulty", BuildSelectDifficultyScene);
     engine::SceneManager::RegisterScene("Game", BuildGameScene);
     engine::SceneManager::RegisterScene("Shop", BuildShopScene);
     engine::SceneManager::RegisterScene("Onboarding", BuildOnboardingScene);
     engine::SceneManager::RegisterScene("Leaderboard", BuildLeaderboardScene);
     engine::SceneManager::RegisterScene("Region", BuildRegionScene);
     engine::SceneManager::RegisterScene("GameServicesTest", BuildGameServicesTestScene);
-    engine::SceneManager::RegisterScene("Daily", BuildDailyScene);
     engine::SceneManager::RegisterScene("Trophies", BuildTrophiesScene);
     engine::SceneManager::RegisterScene("Achievements", BuildAchievementsScene);
     engine::SceneManager::RegisterScene(AchievementsChecker::MedalScene, BuildAchievementShowScene);

@@ -69,7 +69,7 @@ TEST_F(AchievementScreensTest, NewMedalsArePresentedOneAfterTheOtherEachWithItsD
 TEST_F(AchievementScreensTest, TheListShowsEarnedMedalsOpaqueAndAgainWithTheirFirstDateOnceForADoubleTap) {
     Boot();
     Data().achievements["FirstWin"] = engine::DateTime(2025, 3, 5, 18, 30, 0, engine::DateTimeKind::Local);
-    OpenOnTop("MainMenu/Canvas/Achievements");
+    OpenOnTop("MainMenu/Canvas/Pages/Page0/Achievements");
     engine::GameObject* content = automation.Find("Achievements/Canvas/Sections/Content");
     ASSERT_EQ(content->childCount(), 3u);
     EXPECT_EQ(Text("Achievements/Canvas/Sections/Content/GamesWon/Title"), "Games Won");
@@ -98,7 +98,7 @@ TEST_F(AchievementScreensTest, TheListShowsEarnedMedalsOpaqueAndAgainWithTheirFi
 TEST_F(AchievementScreensTest, TheMedalColourTintsItsImagesAndOnlySomeIgnoreItsAlpha) {
     Boot();
     Data().achievements["FirstWin"] = engine::DateTime(2025, 3, 5, 18, 30, 0, engine::DateTimeKind::Local);
-    OpenOnTop("MainMenu/Canvas/Achievements");
+    OpenOnTop("MainMenu/Canvas/Pages/Page0/Achievements");
     Tap("Achievements/Canvas/Sections/Content/GamesWon/FirstWin");
     automation.Frames(3);
     const engine::Color halfGold{0.9f, 0.7f, 0.1f, 0.5f};

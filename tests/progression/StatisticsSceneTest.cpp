@@ -16,7 +16,7 @@ protected:
         Data().allStatistics[Difficulty::Normal] = {5, 2, true, 100, 231};
         Data().allTrophies = {{2025, 2}};
         Data().achievements["FirstWin"] = engine::DateTime(2025, 3, 5);
-        OpenOnTop("MainMenu/Canvas/Statistics");
+        OpenOnTop("MainMenu/Canvas/Pages/Page0/Statistics");
     }
     std::vector<std::string> Shown() const {
         std::vector<std::string> texts;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/CellController.h"
+#include "menu/MenuPage.h"
 #include "progression/LeaderboardTypeSwitcher.h"
 #include "scenes/EditorData.h"
 #include "support/GameSceneTest.h"
@@ -22,10 +23,12 @@ using engine::GameObject;
 // The colours every theme shares: feedback, coins, hearts.
 const char* const kFixedColours[] = {"#E5484D", "#30A46C", "#F5B400", "#F0445A"};
 
-// A cell, whose style is fixed per state, or a leaderboard tab, which colours its label and pill itself.
+// A cell, whose style is fixed per state, a leaderboard tab, which colours its label and pill itself,
+// or a menu tab, whose PageHandler colours its icon and caption.
 bool ColouredByItsOwner(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
-        if (o->GetComponent<CellController>() || o->GetComponent<LeaderboardTypeSwitcher>()) return true;
+        if (o->GetComponent<CellController>() || o->GetComponent<LeaderboardTypeSwitcher>() || o->GetComponent<PageHandler>())
+            return true;
     return false;
 }
 
@@ -115,7 +118,7 @@ TEST_F(ColorThemeScenesTest, ThePaletteButtonSwitchesTheMenuWithinTheFrameOfTheC
     ExpectShownIn(ColorThemeName::Light);
 
     std::string error;
-    ASSERT_TRUE(automation.Press("MainMenu/Canvas/Palette", error)) << error;
+    ASSERT_TRUE(automation.Press("MainMenu/Canvas/Pages/Page0/Palette", error)) << error;
     ASSERT_TRUE(automation.Release(error)) << error;
     ASSERT_EQ(State().GetCurrentThemeName(), ColorThemeName::Dark);
     ExpectShownIn(ColorThemeName::Dark);
@@ -131,7 +134,7 @@ TEST_F(ColorThemeScenesTest, ThePaletteButtonSwitchesTheMenuWithinTheFrameOfTheC
     EXPECT_TRUE(pictures.contains(ThemePictures::kDarkBackground));
     EXPECT_FALSE(pictures.contains(ThemePictures::kLightBackground));
 
-    Tap("MainMenu/Canvas/Palette");
+    Tap("MainMenu/Canvas/Pages/Page0/Palette");
     ExpectShownIn(ColorThemeName::Light);
 }
 
@@ -165,7 +168,7 @@ TEST_F(ColorThemeScenesTest, ASwitchUnderGameAndShopRecoloursEverySceneAndLaterS
 // The theme is never saved: a game closed in the dark theme opens in the light one.
 TEST_F(ColorThemeScenesTest, ARelaunchStartsLight) {
     Boot();
-    Tap("MainMenu/Canvas/Palette");
+    Tap("MainMenu/Canvas/Pages/Page0/Palette");
     ASSERT_EQ(State().GetCurrentThemeName(), ColorThemeName::Dark);
     Relaunch();
     EXPECT_EQ(State().GetCurrentThemeName(), ColorThemeName::Light);

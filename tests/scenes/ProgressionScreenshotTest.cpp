@@ -7,7 +7,7 @@
 
 namespace {
 
-// The calendar, the trophy room, the achievements list, a medal presentation and the statistics
+// The menu's two pages (the second the calendar), the trophy room, the achievements list, a medal presentation and the statistics
 // page at the phone sizes, in both themes, over a save with some of everything.
 class ProgressionScreenshotTest : public ScreenshotTest {
 protected:
@@ -17,7 +17,7 @@ protected:
         UseSettings(R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00+01:00"}})");
     }
     void Open(const std::string& button, const std::string& what) {
-        Tap("MainMenu/Canvas/" + button);
+        Tap("MainMenu/Canvas/Pages/Page0/" + button);
         automation.Seconds(1);
         Shot(what);
     }
@@ -46,8 +46,9 @@ TEST_P(ProgressionScreenshotTest, EveryScreenInBothThemes) {
         CloseOnTop("AchievementShow/Canvas/Continue");
 
         Shot("menu" + suffix);
-        Open("DailyChallenge", "calendar" + suffix);
-        CloseOnTop("Daily/Canvas/Close");
+        Tap("MainMenu/Canvas/Tabs/Tab1");
+        Shot("calendar" + suffix);
+        Tap("MainMenu/Canvas/Tabs/Tab0");
         Open("Trophies", "trophies" + suffix);
         CloseOnTop("Trophies/Canvas/TitleBar/Close");
         Open("Achievements", "achievements" + suffix);

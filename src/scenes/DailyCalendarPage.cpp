@@ -1,6 +1,3 @@
-#include "core/LanguageController.h"
-#include "core/SceneLoader.h"
-#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
@@ -61,20 +58,20 @@ void EmptyCell(GameObject& cell) { engine::RectTransform::Of(cell); }
 
 void BuildDailyCalendar(GameObject& page) {
     const EditorData& data = EditorData::Get();
-    LocalizedLabel(Rect(page, "Title", {984, 120}, {0, 760}), "DailyChallenge", 72, ColorThemeEnum::Font, true);
+    LocalizedLabel(Rect(page, "Title", {984, 120}, {0, 790}), "DailyChallenge", 72, ColorThemeEnum::Font, true);
     auto& controller = page.AddComponent<DailyController>();
     controller.yearsTrophiesData = data.yearsTrophiesData;
-    controller.trophyImage = &Picture(page, "Trophy", "", {260, 260}, {0, 510});
-    controller.yearsLabel = &Label(Rect(page, "Year", {600, 80}, {0, 340}), "", 56, ColorThemeEnum::Font, true);
+    controller.trophyImage = &Picture(page, "Trophy", "", {240, 240}, {0, 570});
+    controller.yearsLabel = &Label(Rect(page, "Year", {600, 80}, {0, 400}), "", 56, ColorThemeEnum::Font, true);
 
-    GameObject& card = Rect(page, "Month", {984, 880}, {0, -160});
+    GameObject& card = Rect(page, "Month", {984, 840}, {0, -120});
     Panel(card, ColorThemeEnum::BackgroundPanels, 24, true);
     float x = -kGridSize.x / 2 + kGridSize.x / 14;
     for (const char* weekday : kWeekdays) {
-        LocalizedLabel(Rect(card, weekday, {kGridSize.x / 7, 72}, {x, 370}), weekday, 32, ColorThemeEnum::FontDescription, true);
+        LocalizedLabel(Rect(card, weekday, {kGridSize.x / 7, 72}, {x, 355}), weekday, 32, ColorThemeEnum::FontDescription, true);
         x += kGridSize.x / 7;
     }
-    GameObject& grid = Rect(card, "Grid", kGridSize, {0, -44});
+    GameObject& grid = Rect(card, "Grid", kGridSize, {0, -40});
     auto& layout = grid.AddComponent<engine::GridLayoutGroup>();
     layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     layout.constraintCount = DailyCalendar::Columns;
@@ -85,7 +82,7 @@ void BuildDailyCalendar(GameObject& page) {
     controller.dayEmptyTemplate = EmptyCell;
 
     DailyController* owner = &controller;
-    controller.playButton = &TextButton(page, "Play", "Play", {720, 132}, {0, -720}, true, [owner] { owner->StartDaily(); });
+    controller.playButton = &TextButton(page, "Play", "Play", {720, 132}, {0, -660}, true, [owner] { owner->StartDaily(); });
 }
 
 void BuildDailyTile(GameObject& parent, engine::Vector2 position, std::function<void()> onClick) {
@@ -99,15 +96,6 @@ void BuildDailyTile(GameObject& parent, engine::Vector2 position, std::function<
     panel.date = &Label(Rect(tile, "Date", {640, 56}, {-10, -36}), "", 40, ColorThemeEnum::FontDescription, false,
                         engine::TextAnchor::MiddleLeft);
     Icon(tile, "Arrow", "arrow_right", 56, ColorThemeEnum::Accent, {420, 0});
-}
-
-void BuildDailyScene(engine::Scene& scene) {
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    OnTopShell(root);
-    Backdrop(root);
-    CloseButton(root, {426, 846});
-    BuildDailyCalendar(Fill(root, "Calendar"));
 }
 
 }  // namespace scenes
