@@ -58,7 +58,7 @@ void EmptyCell(GameObject& cell) { engine::RectTransform::Of(cell); }
 
 void BuildDailyCalendar(GameObject& page) {
     const EditorData& data = EditorData::Get();
-    LocalizedLabel(Rect(page, "Title", {984, 120}, {0, 790}), "DailyChallenge", 72, ColorThemeEnum::Font, true);
+    OneLine(LocalizedLabel(Rect(page, "Title", {984, 120}, {0, 790}), "DailyChallenge", 72, ColorThemeEnum::Font, true), 48);
     auto& controller = page.AddComponent<DailyController>();
     controller.yearsTrophiesData = data.yearsTrophiesData;
     controller.trophyImage = &Picture(page, "Trophy", "", {240, 240}, {0, 570});
@@ -90,8 +90,9 @@ void BuildDailyTile(GameObject& parent, engine::Vector2 position, std::function<
     Panel(tile, ColorThemeEnum::BackgroundPanels, 24, true);
     tile.AddComponent<engine::Button>().onClick.Add(std::move(onClick));
     Icon(tile, "Icon", "calendar", 88, ColorThemeEnum::Accent, {-400, 0});
-    LocalizedLabel(Rect(tile, "Title", {640, 64}, {-10, 32}), "DailyChallenge", 44, ColorThemeEnum::Font, true,
-                   engine::TextAnchor::MiddleLeft);
+    OneLine(LocalizedLabel(Rect(tile, "Title", {640, 64}, {-10, 32}), "DailyChallenge", 44, ColorThemeEnum::Font, true,
+                           engine::TextAnchor::MiddleLeft),
+            32);
     auto& panel = tile.AddComponent<DailyChallengePanel>();
     panel.date = &Label(Rect(tile, "Date", {640, 56}, {-10, -36}), "", 40, ColorThemeEnum::FontDescription, false,
                         engine::TextAnchor::MiddleLeft);

@@ -46,7 +46,9 @@ void OpensOnTop(engine::Button& button, const char* scene) {
 // An icon over its caption, on a button that fills the object.
 engine::Button& IconAndCaption(GameObject& object, const char* sprite, const char* captionKey, Tone tone) {
     Icon(object, "Icon", sprite, 72, tone, {0, 24});
-    LocalizedLabel(Rect(object, "Caption", {engine::RectTransform::Of(object).size().x - 24, 48}, {0, -44}), captionKey, 32, tone, true);
+    OneLine(LocalizedLabel(Rect(object, "Caption", {engine::RectTransform::Of(object).size().x - 24, 48}, {0, -44}), captionKey,
+                           32, tone, true),
+            24);
     return object.AddComponent<engine::Button>();
 }
 

@@ -22,7 +22,7 @@ void Tabs(GameObject& root) {
     for (const auto& [difficulty, key] : tabs) {
         GameObject& tab = Rect(bar, key, {246, 132}, {x, 0});
         Panel(tab, engine::Color{0, 0, 0, 0}, 24);
-        LocalizedLabel(Fill(tab, "Label"), key, 40, ColorThemeEnum::Font, true);
+        OneLine(LocalizedLabel(Rect(tab, "Label", {222, 132}), key, 40, ColorThemeEnum::Font, true), 28);
         auto& select = tab.AddComponent<SelectDifficulty>();
         select.difficulty = difficulty;
         GameObject& indicator = Rect(tab, "Indicator", {180, 8}, {0, -52});

@@ -24,7 +24,7 @@ void Trophy(GameObject& object) {
     auto& trophy = object.AddComponent<TrophyUI>();
     trophy.trophyCanvasGroup = &object.AddComponent<engine::CanvasGroup>();
     trophy.trophy = &Picture(object, "Picture", "", {200, 200}, {0, 36});
-    trophy.monthLabel = &Label(Rect(object, "Month", {296, 60}, {0, -106}), "", 36, ColorThemeEnum::Font, true);
+    trophy.monthLabel = &OneLine(Label(Rect(object, "Month", {296, 60}, {0, -106}), "", 36, ColorThemeEnum::Font, true), 26);
 }
 
 // A year: its number over four rows of three months.
