@@ -69,7 +69,7 @@ TEST_F(DailySceneTest, MarchOf2025StartsOnASaturdayAfterSixEmptyCellsInSixRows) 
     EXPECT_FLOAT_EQ(Alpha(Calendar("Month/Grid/Day_15")), 0.5f);
 }
 
-TEST_F(DailySceneTest, WithEveryDayButTheLastWonOnlyThatDayPlaysAndItsTrophyLightsInANewMonth) {
+TEST_F(DailySceneTest, WithEveryDayButTheLastWonOnlyThatDayPlaysAndItsWinEarnsTheMonthsTrophyOnce) {
     On("2025-02-28T12:00:00+01:00");
     Boot();
     Data().monthDailyGames = {2025, 2, false, DaysUpTo(27)};
@@ -93,16 +93,32 @@ TEST_F(DailySceneTest, WithEveryDayButTheLastWonOnlyThatDayPlaysAndItsTrophyLigh
     EXPECT_EQ(State().dailyDateTime, engine::DateTime(2025, 2, 28, 0, 0, 0, engine::DateTimeKind::Local));
     EXPECT_EQ(State().GetCurrentDifficultySettings()->difficulty, Difficulty::Normal);
     EXPECT_EQ(State().currentGameSettings->dailyRepeatCount, 0);
-    automation.Seconds(0.5);
-    automation.KeyBack();
+
+    // Won through the end screen, its coins page skipped, the day is booked and the menu comes
+    // back on the calendar, where nothing is left to play.
+    WinByTaps();
+    Tap("Game/GameWin/WinPanel/Card/Buttons/Next");
+    automation.Seconds(3);
+    Tap("Game/GameWin/CoinsPage/Buttons/Skip");
+    automation.Seconds(1.1);
+    Tap("Game/GameWin/WinPanel/Card/Buttons/MainMenu");
     automation.Frames(3);
+    CloseMedals();
     ASSERT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
     EXPECT_TRUE(automation.Find("MainMenu/Canvas/Pages/Page1")->activeInHierarchy()) << "after a daily the menu opens on the calendar";
     EXPECT_FALSE(automation.Find("MainMenu/Canvas/Pages/Page0")->activeInHierarchy());
+    EXPECT_TRUE(Day(28)->FindChild("Completed")->activeSelf());
+    EXPECT_FALSE(Tappable(28));
+    EXPECT_FALSE(automation.Find(Calendar("Play"))->GetComponent<engine::Button>()->IsInteractable());
+    std::string days;
+    for (int day : DaysUpTo(28)) days += (days.empty() ? "" : ",") + std::to_string(day);
+    const std::string file = ScratchFolder::Read(data / "PlayerData.json");
+    EXPECT_NE(file.find(R"("completedDailys":[)" + days + "]"), std::string::npos) << file;
+    // The calendar opened again with the month complete: February's trophy, at once.
+    EXPECT_EQ(Data().allTrophies, (std::vector<PlayerData::Trophies>{{2025, 2}}));
+    EXPECT_TRUE(Data().monthDailyGames.isEarned);
 
-    // The day won, the calendar opens on the 1st of March.
-    Data().monthDailyGames.completedDailys.push_back(28);
-    DataStorage::Instance().SaveData();
+    // On the 1st of March the calendar starts March; February stays awarded once.
     On("2025-03-01T09:00:00+01:00");
     Relaunch();
     OpenCalendar();

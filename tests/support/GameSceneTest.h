@@ -174,8 +174,17 @@ protected:
     }
 
     bool Solved() {
-        engine::GameObject* panel = automation.Find("Game/Result/Solved");
+        engine::GameObject* panel = automation.Find("Game/GameWin/WinPanel");
         return panel && panel->activeInHierarchy();
+    }
+    // Every spot tapped and given its right tile, as a player wins; the result panel shows.
+    void WinByTaps() {
+        for (engine::Vector2 spot : HiddenSpots()) {
+            Tap(SpotPath(spot));
+            Tap(TilePath(*RightTileFor(spot)));
+        }
+        automation.Seconds(0.6);
+        ASSERT_TRUE(Solved());
     }
 
     ScratchFolder data;
