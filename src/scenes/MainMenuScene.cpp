@@ -126,7 +126,9 @@ void FirstPage(GameObject& pages, MainMenuManager& menu, PageHandler& calendarTa
     OpensOnTop(TextButton(column, "Leaderboard", "Leaderboard", kWideButton, {}, false, {}), "Leaderboard");
 }
 
-// Page 1: the daily challenge's calendar of this month, above the tab bar.
+// Page 1: the daily challenge's calendar of this month, above the tab bar. The calendar opens (reads
+// the clock, awards a finished month, lays out the month) the first time its page shows in a visit
+// of the menu: at once after a daily game, else at the first tap of its tab or of the daily tile.
 void CalendarPage(GameObject& pages) {
     GameObject& page = Fill(pages, "Page1");
     page.AddComponent<MenuPage>().pageIndex = 1;
