@@ -101,8 +101,7 @@ void ProgressRow(GameObject& page) {
 }
 
 // Page 0: the title, the balances, the daily tile (to the calendar's page), the rooms of the
-// player's progress and the column of launchers. Endless and quiz wait, hidden, until their modes
-// can be played.
+// player's progress and the column of launchers.
 void FirstPage(GameObject& pages, MainMenuManager& menu, PageHandler& calendarTab) {
     GameObject& page = Fill(pages, "Page0");
     page.AddComponent<MenuPage>().pageIndex = 0;
@@ -119,10 +118,8 @@ void FirstPage(GameObject& pages, MainMenuManager& menu, PageHandler& calendarTa
     ContinueButton(column, menu);
     MainMenuManager* owner = &menu;
     TextButton(column, "NewGame", "NewGame", kWideButton, {}, true, [owner] { owner->StartNewGame(); });
-    TextButton(column, "Endless", "Endless", kWideButton, {}, false, [owner] { owner->TryToStartNewGame(); })
-        .gameObject()
-        .SetActive(false);
-    TextButton(column, "Quiz", "Quiz", kWideButton, {}, false, [owner] { owner->StartNewQuiz(); }).gameObject().SetActive(false);
+    TextButton(column, "Endless", "Endless", kWideButton, {}, false, [owner] { owner->TryToStartNewGame(); });
+    TextButton(column, "Quiz", "Quiz", kWideButton, {}, false, [owner] { owner->StartNewQuiz(); });
     OpensOnTop(TextButton(column, "Leaderboard", "Leaderboard", kWideButton, {}, false, {}), "Leaderboard");
 }
 
