@@ -54,11 +54,13 @@ engine::Button& IconAndCaption(GameObject& object, const char* sprite, const cha
     return object.AddComponent<engine::Button>();
 }
 
-// The palette at the left until the settings page takes it, the balances at the right.
+// The palette at the left until the settings page takes it, then the wheel of fortune; the balances at
+// the right.
 void TopBar(GameObject& page) {
     engine::Button& palette = IconButton(page, "Palette", ThemePictures::kPaletteIcon, {-426, kTopBarY}, {});
     PaletteController* themes = &palette.gameObject().AddComponent<PaletteController>();
     palette.onClick.Add([themes] { themes->ChangeColorTheme(); });
+    IconButton(page, "WheelOfFortune", "wheel", {-270, kTopBarY}, [] { SceneLoader::Instance().OpenOnTopOnce("WheelOfFortune"); });
     // Their plus opens the shop.
     BalanceLabel(page, "Coins", Currency::Coins, {108, kTopBarY}).isInteractable = true;
     BalanceLabel(page, "Hints", Currency::Hints, {372, kTopBarY}).isInteractable = true;
@@ -123,8 +125,6 @@ void FirstPage(GameObject& pages, MainMenuManager& menu, PageHandler& calendarTa
     TextButton(column, "Endless", "Endless", kWideButton, {}, false, [owner] { owner->TryToStartNewGame(); });
     TextButton(column, "Quiz", "Quiz", kWideButton, {}, false, [owner] { owner->StartNewQuiz(); });
     OpensOnTop(TextButton(column, "Leaderboard", "Leaderboard", kWideButton, {}, false, {}), "Leaderboard");
-    TextButton(column, "WheelOfFortune", "WheelOfFortune", kWideButton, {}, false,
-               [] { SceneLoader::Instance().OpenOnTopOnce("WheelOfFortune"); });
 }
 
 // Page 1: the daily challenge's calendar of this month, above the tab bar. The calendar opens (reads
