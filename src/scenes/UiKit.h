@@ -48,6 +48,8 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, cons
 // The screen's background picture, light or dark with the theme, covering its parent in the
 // picture's own shape.
 engine::Image& Backdrop(engine::GameObject& parent);
+// Keeps the label on one line, shrinking its text down to `smallest` where a language needs more room.
+engine::Text& OneLine(engine::Text& label, float smallest);
 // A label showing the text of a key of the string table "GoogleTable" in the selected language.
 engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key, float size, Tone tone, bool bold = false,
                              engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);

@@ -61,6 +61,7 @@ protected:
         automation.KeyBack();
         automation.Seconds(0.5);
         ASSERT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
+        CloseMedals();
     }
     // The one field of each post the server received.
     static std::vector<std::pair<std::string, std::string>> Posts(const std::vector<TestHttpServer::Request>& requests) {
