@@ -131,9 +131,9 @@ void BuildDevelopmentPanel(GameObject& root) {
     canvas.sortingOrder = 200;
     root.AddComponent<qorvel::QorvelManager>();
 
-    GameObject& panel = Rect(root, "Panel", {1000, 1480}, {0, -20});
+    GameObject& panel = Rect(root, "Panel", {1000, 1360}, {0, 40});
     Panel(panel, ColorThemeEnum::BackgroundPanels, 32, true);
-    GameObject& sections = ScrollList(panel, "Sections", {960, 1440}, {0, 0}, 16, 0);
+    GameObject& sections = ScrollList(panel, "Sections", {960, 1320}, {0, 0}, 16, 0);
     Column(*sections.GetComponent<engine::VerticalLayoutGroup>(), 16);
     DeveloperMenu(sections);
     GameInfo(root, sections);
@@ -141,8 +141,8 @@ void BuildDevelopmentPanel(GameObject& root) {
     Currencies(sections);
     HiddenShares(sections);
 
-    // Below the panel, over the empty foot of the menu and of the tray.
-    GameObject& button = Rect(root, "Button", {140, 140}, {426, -860});
+    // Below the panel, above the menu's tab bar, over the foot of the tray that tiles seldom reach.
+    GameObject& button = Rect(root, "Button", {140, 140}, {426, -720});
     Panel(button, ColorThemeEnum::Accent, 70, true);
     Icon(button, "Icon", "gear", 80, Hex("#FFFFFF"));
     auto& controller = button.AddComponent<DevelopmentController>();

@@ -37,6 +37,7 @@ TEST_P(DeveloperPanelScreenshotTest, OverTheMenuAndOverAGameInBothThemes) {
     Tap(panel + "Button");
     automation.KeyBack();
     automation.Seconds(0.5);
+    CloseMedals();
     Tap(panel + "Button");
     Tap(sections + "DeveloperMenu/Header");
     Tap(sections + "Log/Header");
