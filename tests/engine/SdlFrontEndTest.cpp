@@ -130,6 +130,25 @@ TEST_F(SdlWindowTest, EscapeAndTheAndroidBackKeyAreTheBackKey) {
     }
 }
 
+TEST_F(SdlWindowTest, TheUpAndDownArrowsArePassedOnOncePerPress) {
+    const std::pair<SDL_Scancode, KeyCode> arrows[] = {{SDL_SCANCODE_UP, KeyCode::UpArrow}, {SDL_SCANCODE_DOWN, KeyCode::DownArrow}};
+    for (auto [code, keyCode] : arrows) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.scancode = code;
+        auto events = Push(key);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].type, InputEventType::KeyDown);
+        EXPECT_EQ(events[0].keyCode, keyCode);
+        key.key.repeat = 1;
+        EXPECT_TRUE(Push(key).empty()) << "a held key is one press";
+    }
+    SDL_Event left{};
+    left.type = SDL_KEYDOWN;
+    left.key.keysym.scancode = SDL_SCANCODE_LEFT;
+    EXPECT_TRUE(Push(left).empty());
+}
+
 TEST_F(SdlWindowTest, FocusPausesAndCloseQuits) {
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;

@@ -159,6 +159,12 @@ private:
                 event.key = e.key.keysym.sym == SDLK_BACKSPACE ? EditKey::Backspace : EditKey::Enter;
                 return event;
             }
+            if (e.key.repeat == 0 &&
+                (e.key.keysym.scancode == SDL_SCANCODE_UP || e.key.keysym.scancode == SDL_SCANCODE_DOWN)) {
+                event.type = InputEventType::KeyDown;
+                event.keyCode = e.key.keysym.scancode == SDL_SCANCODE_UP ? KeyCode::UpArrow : KeyCode::DownArrow;
+                return event;
+            }
             return std::nullopt;
         case SDL_TEXTINPUT:
             event.type = InputEventType::TextInput;
