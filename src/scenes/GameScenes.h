@@ -10,7 +10,7 @@ namespace scenes {
 void BuildGameScene(engine::Scene& scene);
 // Until the main menu is built: one button per difficulty and a Continue button for a saved game.
 void BuildMainMenuScene(engine::Scene& scene);
-// Until the onboarding pages are built: a welcome page with the rules and a button to the menu.
+// The first-launch pages: welcome, the tutorial on its demo board, the ways to play; then the menu.
 void BuildOnboardingScene(engine::Scene& scene);
 // The developer's test bench of the game-services client; only tests open it.
 void BuildGameServicesTestScene(engine::Scene& scene);
