@@ -1,3 +1,4 @@
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ constexpr Vector2 kNextPosition{0, -760};
 // The finger's holder sits below the element's centre, so the fingertip rests on its lower half.
 constexpr float kFingerBelow = 60;
 
-// One demo cell of the equation "3 + 4 = 7" on lattice row 0.
+// One demo cell of an equation on lattice row 0.
 struct DemoCell {
     const char* text;
     Cell::State state;
@@ -41,6 +42,12 @@ constexpr DemoCell kEquation[] = {{"3", Cell::State::Predefined},
                                   {"4", Cell::State::NeedToGuess},
                                   {"=", Cell::State::Predefined},
                                   {"7", Cell::State::NeedToGuess}};
+// The welcome page's picture of a line being solved: one tile placed, one already right.
+constexpr DemoCell kSolvedLine[] = {{"9", Cell::State::Predefined},
+                                    {"-", Cell::State::Predefined},
+                                    {"4", Cell::State::GuessNumber},
+                                    {"=", Cell::State::Predefined},
+                                    {"5", Cell::State::GuessedRight}};
 constexpr size_t kSpotA = 2;
 constexpr size_t kSpotB = 4;
 
@@ -58,10 +65,32 @@ engine::Text& Paragraph(GameObject& parent, const std::string& name, const std::
     return text;
 }
 
+// The cells of one equation in a row, as ordinary cell views given their states by the scene.
+std::vector<GameObject*> EquationRow(GameObject& parent, std::span<const DemoCell> equation, float side, float pitch,
+                                     float y) {
+    GameObject& row = Rect(parent, "Board", {pitch * static_cast<float>(equation.size()), side}, {0, y});
+    std::vector<GameObject*> cells;
+    const float middle = static_cast<float>(equation.size() - 1) / 2;
+    for (size_t i = 0; i < equation.size(); ++i) {
+        const int column = static_cast<int>(i);
+        GameObject& cell = Rect(row, "Cell_0_" + std::to_string(column), {side, side},
+                                {(static_cast<float>(column) - middle) * pitch, 0});
+        CellController& view = board::CellView(cell);
+        if (engine::Text* label = view.label.Get()) label->text = equation[i].text;
+        auto& demo = cell.AddComponent<OnboardingCell>();
+        demo.cellController = &view;
+        demo.cellState = equation[i].state;
+        demo.position = {0, static_cast<float>(column)};
+        cells.push_back(&cell);
+    }
+    return cells;
+}
+
 GameObject& BuildWelcomePage(GameObject& safeArea, engine::Handle<OnBoardingController> pages) {
     GameObject& page = Fill(safeArea, "Welcome");
     Paragraph(page, "Title", "Welcome", {984, 220}, {0, 480}, 72, ColorThemeEnum::Font, true);
     Paragraph(page, "Text", "OnboardingWelcomeText", {900, 420}, {0, 130}, 44, ColorThemeEnum::FontDescription);
+    EquationRow(page, kSolvedLine, 128, 148, -300);
     NextButton(page, pages);
     return page;
 }
@@ -120,19 +149,7 @@ struct DemoBoard {
 
 DemoBoard BuildDemoBoard(GameObject& page, engine::Canvas& canvas) {
     DemoBoard board;
-    GameObject& row = Rect(page, "Board", {kCellPitch * 5, kCellSide}, {0, kBoardY});
-    for (size_t i = 0; i < std::size(kEquation); ++i) {
-        const int column = static_cast<int>(i);
-        GameObject& cell = Rect(row, "Cell_0_" + std::to_string(column), {kCellSide, kCellSide},
-                                {(static_cast<float>(column) - 2) * kCellPitch, 0});
-        CellController& view = board::CellView(cell);
-        if (engine::Text* label = view.label.Get()) label->text = kEquation[i].text;
-        auto& demo = cell.AddComponent<OnboardingCell>();
-        demo.cellController = &view;
-        demo.cellState = kEquation[i].state;
-        demo.position = {0, static_cast<float>(column)};
-        board.cells.push_back(&cell);
-    }
+    board.cells = EquationRow(page, kEquation, kCellSide, kCellPitch, kBoardY);
     GameObject& tray = Rect(page, "Tray", {kTilePitch * 2, kCellSide}, {0, kTrayY});
     for (size_t spot : {kSpotA, kSpotB}) {
         GameObject& slot = Rect(tray, "Slot" + std::to_string(board.tiles.size() + 1), {kCellSide, kCellSide},
