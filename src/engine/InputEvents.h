@@ -25,6 +25,8 @@ enum class InputEventType {
     EditKey,
     // A key the game reads itself, pressed (not repeated).
     KeyDown,
+    // The accelerometer's reading of this frame, in g.
+    Acceleration,
 };
 
 enum class EditKey { Backspace, Enter };
@@ -43,6 +45,7 @@ struct InputEvent {
     std::string text;
     EditKey key = EditKey::Backspace;
     KeyCode keyCode = KeyCode::UpArrow;
+    Vector3 acceleration;
 };
 
 }  // namespace engine

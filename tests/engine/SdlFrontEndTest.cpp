@@ -8,6 +8,7 @@
 
 #include "SdlTestEnvironment.h"
 #include "engine/AudioClip.h"
+#include "engine/sdl/SdlAccelerometer.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlFrontEnd.h"
 
@@ -147,6 +148,13 @@ TEST_F(SdlWindowTest, TheUpAndDownArrowsArePassedOnOncePerPress) {
     left.type = SDL_KEYDOWN;
     left.key.keysym.scancode = SDL_SCANCODE_LEFT;
     EXPECT_TRUE(Push(left).empty());
+}
+
+TEST(SdlAccelerometerTest, ReadingsInMetresPerSecondSquaredAreGivenInG) {
+    const float flat[3] = {0, 0, -SDL_STANDARD_GRAVITY};
+    EXPECT_EQ(SdlAccelerometer::ToG(flat), (Vector3{0, 0, -1}));
+    const float shaken[3] = {2 * SDL_STANDARD_GRAVITY, -SDL_STANDARD_GRAVITY / 2, 0};
+    EXPECT_EQ(SdlAccelerometer::ToG(shaken), (Vector3{2, -0.5f, 0}));
 }
 
 TEST_F(SdlWindowTest, FocusPausesAndCloseQuits) {
