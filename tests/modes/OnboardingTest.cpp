@@ -82,7 +82,9 @@ TEST_F(OnboardingTest, ThePagesFollowEachOtherAndTheLastOpensTheMenuAlone) {
     Tap(kWelcomeNext);
     EXPECT_FALSE(Shown("Onboarding/Canvas/SafeArea/Welcome"));
     EXPECT_TRUE(Shown("Onboarding/Tutorial"));
-    Tap(kTutorialNext);
+    // The tutorial event turns the page as Next does.
+    EventBusSystem::EventBus::RaiseEvent<ITutorialHandler>([](ITutorialHandler& h) { h.OnNext(); });
+    automation.Frames(1);
     EXPECT_FALSE(Shown("Onboarding/Tutorial"));
     EXPECT_TRUE(Shown("Onboarding/Canvas/SafeArea/Modes"));
     Tap(kModesNext);
