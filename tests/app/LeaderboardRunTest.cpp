@@ -24,7 +24,8 @@ protected:
         // such page and goes on.
         folder.Write("commands.txt",
                      "seconds 3\ntap Onboarding/Canvas/SafeArea/Welcome/Next\nframes 1\ntap Onboarding/Tutorial/Next\nframes 1\n"
-                     "tap Onboarding/Canvas/SafeArea/Modes/Next\nseconds 1\ntap MainMenu/Canvas/Leaderboard\nframes 3\ntree\nquit\n");
+                     "tap Onboarding/Canvas/SafeArea/Modes/Next\nseconds 1\ntap MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard\n"
+                     "frames 3\ntree\nquit\n");
     }
     // Every row of the list, name and score, top to bottom.
     std::vector<std::pair<std::string, std::string>> Rows() {
