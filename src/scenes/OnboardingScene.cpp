@@ -52,7 +52,7 @@ constexpr size_t kSpotA = 2;
 constexpr size_t kSpotB = 4;
 
 void NextButton(GameObject& page, engine::Handle<OnBoardingController> pages) {
-    TextButton(page, "Next", "OnboardingNext", {720, 132}, kNextPosition, true, [pages] {
+    TextButton(page, "Next", "Next", {720, 132}, kNextPosition, true, [pages] {
         if (OnBoardingController* controller = pages.Get()) controller->OnNext();
     });
 }
