@@ -64,8 +64,7 @@ void EndlessGamePanel(GameObject& root, MainMenuManager& menu) {
     panel.SetActive(false);
 }
 
-// Page 0: the title, the balances, and the column of launchers. Endless and quiz wait, hidden,
-// until their modes can be played.
+// Page 0: the title, the balances, and the column of launchers.
 void FirstPage(GameObject& pages, MainMenuManager& menu) {
     GameObject& page = Fill(pages, "Page0");
     page.AddComponent<MenuPage>().pageIndex = 0;
@@ -79,10 +78,8 @@ void FirstPage(GameObject& pages, MainMenuManager& menu) {
     ContinueButton(column, menu);
     MainMenuManager* owner = &menu;
     TextButton(column, "NewGame", "NewGame", kWideButton, {}, true, [owner] { owner->StartNewGame(); });
-    TextButton(column, "Endless", "Endless", kWideButton, {}, false, [owner] { owner->TryToStartNewGame(); })
-        .gameObject()
-        .SetActive(false);
-    TextButton(column, "Quiz", "Quiz", kWideButton, {}, false, [owner] { owner->StartNewQuiz(); }).gameObject().SetActive(false);
+    TextButton(column, "Endless", "Endless", kWideButton, {}, false, [owner] { owner->TryToStartNewGame(); });
+    TextButton(column, "Quiz", "Quiz", kWideButton, {}, false, [owner] { owner->StartNewQuiz(); });
     engine::Button& leaderboard = TextButton(column, "Leaderboard", "Leaderboard", kWideButton, {}, false, {});
     auto& opener = leaderboard.gameObject().AddComponent<OpenScene>();
     opener.sceneName = "Leaderboard";
