@@ -1,4 +1,8 @@
+#include <string>
+#include <utility>
+
 #include "core/GameStateController.h"
+#include "core/SceneLoader.h"
 #include "devtools/GameErrorLogger.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -8,9 +12,11 @@
 #include "menu/MainMenuManager.h"
 #include "menu/MenuPage.h"
 #include "menu/OpenScene.h"
+#include "progression/AchievementsChecker.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
+#include "services/PushController.h"
 #include "services/TimerAds.h"
 #include "ui/CurrencyController.h"
 #include "ui/PaletteController.h"
@@ -24,18 +30,40 @@ using engine::GameObject;
 
 constexpr float kTopBarY = 846;
 constexpr engine::Vector2 kWideButton{720, 132};
+constexpr float kTabBarHeight = 168;
+// The tabs' colours come from their PageHandler, first at the opening page.
+const Tone kTabColour{engine::Color{}};
 
 // The first menu of a run shows no interstitial: the first may come a minute after launch.
 constexpr int kInterstitialCooldown = 120;
 
-// The palette at the left until the settings page takes it, the balances at the right.
+// A button's action that opens its scene on top of the menu.
+void OpensOnTop(engine::Button& button, const char* scene) {
+    auto& opener = button.gameObject().AddComponent<OpenScene>();
+    opener.sceneName = scene;
+    opener.mode = engine::LoadSceneMode::Additive;
+    button.onClick.Add([&opener] { opener.Open(); });
+}
+
+// An icon over its caption, on a button that fills the object.
+engine::Button& IconAndCaption(GameObject& object, const char* sprite, const char* captionKey, Tone tone) {
+    Icon(object, "Icon", sprite, 72, tone, {0, 24});
+    OneLine(LocalizedLabel(Rect(object, "Caption", {engine::RectTransform::Of(object).size().x - 24, 48}, {0, -44}), captionKey,
+                           32, tone, true),
+            24);
+    return object.AddComponent<engine::Button>();
+}
+
+// The palette at the left until the settings page takes it, then the wheel of fortune; the balances at
+// the right.
 void TopBar(GameObject& page) {
     engine::Button& palette = IconButton(page, "Palette", ThemePictures::kPaletteIcon, {-426, kTopBarY}, {});
     PaletteController* themes = &palette.gameObject().AddComponent<PaletteController>();
     palette.onClick.Add([themes] { themes->ChangeColorTheme(); });
-    // Not interactable until the shop has something to sell.
-    BalanceLabel(page, "Coins", Currency::Coins, {108, kTopBarY});
-    BalanceLabel(page, "Hints", Currency::Hints, {372, kTopBarY});
+    IconButton(page, "WheelOfFortune", "wheel", {-270, kTopBarY}, [] { SceneLoader::Instance().OpenOnTopOnce("WheelOfFortune"); });
+    // Their plus opens the shop.
+    BalanceLabel(page, "Coins", Currency::Coins, {108, kTopBarY}).isInteractable = true;
+    BalanceLabel(page, "Hints", Currency::Hints, {372, kTopBarY}).isInteractable = true;
 }
 
 // Continue with the saved game's time and difficulty under its caption.
@@ -64,14 +92,30 @@ void EndlessGamePanel(GameObject& root, MainMenuManager& menu) {
     panel.SetActive(false);
 }
 
-// Page 0: the title, the balances, and the column of launchers.
-void FirstPage(GameObject& pages, MainMenuManager& menu) {
+// The rooms of the player's progress, each opened on top.
+void ProgressRow(GameObject& page) {
+    const std::pair<const char*, const char*> rooms[] = {{"Trophies", "trophy"}, {"Achievements", "medal"}, {"Statistics", "stopwatch"}};
+    float x = -336;
+    for (const auto& [scene, sprite] : rooms) {
+        GameObject& tile = Rect(page, scene, {312, 168}, {x, 250});
+        Panel(tile, ColorThemeEnum::BackgroundPanels, 24, true);
+        OpensOnTop(IconAndCaption(tile, sprite, scene, ColorThemeEnum::Accent), scene);
+        x += 336;
+    }
+}
+
+// Page 0: the title, the balances, the daily tile (to the calendar's page), the rooms of the
+// player's progress and the column of launchers.
+void FirstPage(GameObject& pages, MainMenuManager& menu, PageHandler& calendarTab) {
     GameObject& page = Fill(pages, "Page0");
     page.AddComponent<MenuPage>().pageIndex = 0;
     TopBar(page);
-    Label(Rect(page, "Title", {984, 160}, {0, 420}), "Equagrid", 112, ColorThemeEnum::Font, true);
+    Label(Rect(page, "Title", {984, 160}, {0, 660}), "Equagrid", 112, ColorThemeEnum::Font, true);
+    PageHandler* calendar = &calendarTab;
+    BuildDailyTile(page, {0, 450}, [calendar] { calendar->Open(); });
+    ProgressRow(page);
 
-    GameObject& column = Rect(page, "Buttons", {720, 900}, {0, -250});
+    GameObject& column = Rect(page, "Buttons", {720, 900}, {0, -330});
     auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 36;
     layout.childAlignment = engine::TextAnchor::UpperCenter;
@@ -80,11 +124,37 @@ void FirstPage(GameObject& pages, MainMenuManager& menu) {
     TextButton(column, "NewGame", "NewGame", kWideButton, {}, true, [owner] { owner->StartNewGame(); });
     TextButton(column, "Endless", "Endless", kWideButton, {}, false, [owner] { owner->TryToStartNewGame(); });
     TextButton(column, "Quiz", "Quiz", kWideButton, {}, false, [owner] { owner->StartNewQuiz(); });
-    engine::Button& leaderboard = TextButton(column, "Leaderboard", "Leaderboard", kWideButton, {}, false, {});
-    auto& opener = leaderboard.gameObject().AddComponent<OpenScene>();
-    opener.sceneName = "Leaderboard";
-    opener.mode = engine::LoadSceneMode::Additive;
-    leaderboard.onClick.Add([&opener] { opener.Open(); });
+    OpensOnTop(TextButton(column, "Leaderboard", "Leaderboard", kWideButton, {}, false, {}), "Leaderboard");
+}
+
+// Page 1: the daily challenge's calendar of this month, above the tab bar. The calendar opens (reads
+// the clock, awards a finished month, lays out the month) the first time its page shows in a visit
+// of the menu: at once after a daily game, else at the first tap of its tab or of the daily tile.
+void CalendarPage(GameObject& pages) {
+    GameObject& page = Fill(pages, "Page1");
+    page.AddComponent<MenuPage>().pageIndex = 1;
+    BuildDailyCalendar(page);
+}
+
+PageHandler& Tab(GameObject& bar, int pageIndex, const char* sprite, const char* captionKey, float x) {
+    GameObject& tab = Rect(bar, "Tab" + std::to_string(pageIndex), {540, kTabBarHeight}, {x, 0});
+    // Catches the taps over the whole tab.
+    Panel(tab, engine::Color{0, 0, 0, 0}, 0);
+    engine::Button& button = IconAndCaption(tab, sprite, captionKey, kTabColour);
+    auto& handler = tab.AddComponent<PageHandler>();
+    handler.pageIndex = pageIndex;
+    handler.icon = tab.FindChild("Icon")->GetComponent<engine::Image>();
+    handler.text = tab.FindChild("Caption")->GetComponent<engine::Text>();
+    button.onClick.Add([&handler] { handler.Open(); });
+    return handler;
+}
+
+// The bar of page tabs along the bottom, over the pages; returns the calendar's tab.
+PageHandler& TabBar(GameObject& root) {
+    GameObject& bar = Rect(root, "Tabs", {1080, kTabBarHeight}, {0, -960 + kTabBarHeight / 2});
+    Panel(bar, ColorThemeEnum::BackgroundPanels, 0, true);
+    Tab(bar, 0, "home", "Menu", -270);
+    return Tab(bar, 1, "calendar", "DailyChallenge", 270);
 }
 }  // namespace
 
@@ -95,12 +165,21 @@ void BuildMainMenuScene(engine::Scene& scene) {
     auto& menu = root.AddComponent<MainMenuManager>();
     menu.puzzleData = EditorData::Get().puzzles;
     // The pages stay active as built: each hides itself at the opening page unless it is the one.
-    FirstPage(Fill(root, "Pages"), menu);
+    GameObject& pages = Fill(root, "Pages");
+    PageHandler& calendarTab = TabBar(root);
+    FirstPage(pages, menu, calendarTab);
+    CalendarPage(pages);
     EndlessGamePanel(root, menu);
 
     // The start-up steps, in their order, come with the screens they belong to: the achievement
     // check first, then the notification permission.
-    root.CreateChild("Initialization").AddComponent<MainMenuInitialization>();
+    GameObject& initialization = root.CreateChild("Initialization");
+    auto& startup = initialization.AddComponent<MainMenuInitialization>();
+    auto& checker = initialization.AddComponent<AchievementsChecker>();
+    checker.achievementsData = EditorData::Get().achievementsData;
+    startup.actions.emplace_back().Add([&checker] { checker.Init(); });
+    PushPermission* permission = &root.CreateChild("PushPermission").AddComponent<PushPermission>();
+    startup.actions.emplace_back().Add([permission] { permission->Init(); });
     root.CreateChild("TimerAds").AddComponent<TimerAds>().cooldown = kInterstitialCooldown;
     scene.CreateRoot("GameErrorLogger").AddComponent<GameErrorLogger>();
 }

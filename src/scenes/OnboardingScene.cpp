@@ -105,9 +105,9 @@ GameObject& BuildModesPage(GameObject& safeArea, engine::Handle<OnBoardingContro
         const char* text;
     };
     const Mode modes[] = {{"Classic", "play", "ModeClassic", "ModeClassicText"},
-                          {"Daily", "calendar", "ModeDaily", "ModeDailyText"},
-                          {"Endless", "infinity", "ModeEndless", "ModeEndlessText"},
-                          {"Quiz", "stopwatch", "ModeQuiz", "ModeQuizText"}};
+                          {"Daily", "calendar", "DailyChallenge", "ModeDailyText"},
+                          {"Endless", "infinity", "Endless", "ModeEndlessText"},
+                          {"Quiz", "stopwatch", "Quiz", "ModeQuizText"}};
     float y = 440;
     for (const Mode& mode : modes) {
         GameObject& row = Rect(page, mode.name, {984, 228}, {0, y});

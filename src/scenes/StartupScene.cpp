@@ -29,7 +29,12 @@
 #include "scenes/EditorData.h"
 #include "scenes/PlatformClients.h"
 #include "scenes/UiKit.h"
+#include "platform/Haptics.h"
+#include "platform/PushClient.h"
 #include "services/AdsController.h"
+#include "services/HapticController.h"
+#include "services/NotificationsController.h"
+#include "services/PushController.h"
 #include "ui/SaveWarningBanner.h"
 
 namespace scenes {
@@ -72,6 +77,19 @@ const std::map<std::string, ModuleFactory>& Factories() {
         {"AdsController",
          [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& {
              return o.AddComponent<AdsController>(d.settings.ads, std::make_unique<platform::DesktopAdsSdk>(d.settings.adsSdk));
+         }},
+        {"NotificationsController",
+         [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& {
+             return o.AddComponent<NotificationsController>(MakeLocalNotifications());
+         }},
+        {"PushController",
+         [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& {
+             return o.AddComponent<PushController>(d.settings.pushAppID, std::make_unique<platform::DesktopPushClient>(),
+                                                   MakePermissions());
+         }},
+        {"HapticController",
+         [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& {
+             return o.AddComponent<HapticController>(std::make_unique<platform::DesktopHaptics>());
          }},
         {"LeaderboardController",
          [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& {

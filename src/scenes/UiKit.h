@@ -48,6 +48,8 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, cons
 // The screen's background picture, light or dark with the theme, covering its parent in the
 // picture's own shape.
 engine::Image& Backdrop(engine::GameObject& parent);
+// Keeps the label on one line, shrinking its text down to `smallest` where a language needs more room.
+engine::Text& OneLine(engine::Text& label, float smallest);
 // A label showing the text of a key of the string table "GoogleTable" in the selected language.
 engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key, float size, Tone tone, bool bold = false,
                              engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
@@ -65,7 +67,7 @@ SceneController& OnTopShell(engine::GameObject& root);
 // An icon button with a cross that closes the topmost scene through its shell.
 engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position);
 // A pill with a currency's icon and its balance, redrawn by its CurrencyController; it reads as a
-// plain label while it is not interactable.
+// plain label while it is not interactable, and shows a plus that opens the shop while it is.
 CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& name, Currency currency,
                                  engine::Vector2 position);
 // The bar at the top of a screen opened on top: its title (a key of the string table) and a close

@@ -107,6 +107,10 @@ const std::vector<std::pair<std::string, std::function<Shape()>>>& SimpleIcons()
                                  Box({21, 47}, {4, 3.5f}, 1), Box({32, 47}, {4, 3.5f}, 1), Box({43, 47}, {4, 3.5f}, 1)});
              return Union({body, days, Segment({20, 8}, {20, 18}, 3), Segment({44, 8}, {44, 18}, 3)});
          }},
+        {"home", [] {
+             Shape house = Union({Rounded(Polygon({{32, 9}, {56, 31}, {8, 31}}), 2.5f), Box({32, 41}, {17, 15}, 3)});
+             return Subtract(house, Box({32, 48}, {5.5f, 9}, 2));
+         }},
         {"infinity", [] { return Union({Ring(Circle({21, 32}, 11), 3.5f), Ring(Circle({43, 32}, 11), 3.5f)}); }},
         {"stopwatch", [] {
              return Union({Ring(Circle({32, 37}, 20), 4), Segment({32, 37}, {32, 25}, 3), Box({32, 8}, {7, 3}, 1.5f),
@@ -115,6 +119,21 @@ const std::vector<std::pair<std::string, std::function<Shape()>>>& SimpleIcons()
         {"shop", [] {
              Shape handle = Intersect(Ring(Circle({32, 22}, 10), 3), Box({32, 11}, {20, 11}));
              return Union({Rounded(Polygon({{14, 24}, {50, 24}, {47, 54}, {17, 54}}), 2.5f), handle});
+         }},
+        {"wheel", [] {
+             Shape spokes = Circle(kCentre, 5);
+             for (int i = 0; i < 4; ++i) {
+                 float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
+                 V along{std::cos(angle) * 20, std::sin(angle) * 20};
+                 spokes = Union({spokes, Segment(kCentre - along, kCentre + along, 2.5f)});
+             }
+             return Union({Ring(Circle(kCentre, 22), 4), Subtract(spokes, Circle(kCentre, 2)),
+                           Polygon({{25, 1}, {39, 1}, {32, 12}})});
+         }},
+        {"pointer", [] { return Rounded(Polygon({{14, 10}, {50, 10}, {32, 54}}), 4); }},
+        {"bell", [] {
+             Shape dome = Union({Circle({32, 26}, 15), Box({32, 34}, {15, 8}), Polygon({{17, 38}, {47, 38}, {54, 46}, {10, 46}})});
+             return Union({Rounded(dome, 1.5f), Circle({32, 52}, 5), Box({32, 9}, {3, 3}, 2)});
          }},
         {"sound_on", [] {
              Shape cone = Polygon({{31, 32}, {70, -6}, {70, 70}});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/RunGame.h"
+#include "support/GrantedPermission.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -20,6 +21,7 @@ protected:
         setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
         folder.Write("config/equagrid/settings.json",
                      R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00"}})");
+        GrantNotificationPermission(folder / "data");
         // A first launch shows the onboarding pages, each left by its Next; a later one finds no
         // such page and goes on.
         folder.Write("commands.txt",

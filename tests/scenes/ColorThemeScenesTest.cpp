@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/CellController.h"
+#include "menu/MenuPage.h"
 #include "progression/LeaderboardTypeSwitcher.h"
 #include "scenes/EditorData.h"
 #include "support/GameSceneTest.h"
@@ -22,10 +23,12 @@ using engine::GameObject;
 // The colours every theme shares: feedback, coins, hearts.
 const char* const kFixedColours[] = {"#E5484D", "#30A46C", "#F5B400", "#F0445A"};
 
-// A cell, whose style is fixed per state, or a leaderboard tab, which colours its label and pill itself.
+// A cell, whose style is fixed per state, a leaderboard tab, which colours its label and pill itself,
+// or a menu tab, whose PageHandler colours its icon and caption.
 bool ColouredByItsOwner(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
-        if (o->GetComponent<CellController>() || o->GetComponent<LeaderboardTypeSwitcher>()) return true;
+        if (o->GetComponent<CellController>() || o->GetComponent<LeaderboardTypeSwitcher>() || o->GetComponent<PageHandler>())
+            return true;
     return false;
 }
 
