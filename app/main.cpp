@@ -8,6 +8,7 @@
 
 #include "CommandLine.h"
 #include "core/Assets.h"
+#include "engine/Accelerometer.h"
 #include "engine/AudioSource.h"
 #include "engine/Application.h"
 #include "engine/AutomationDriver.h"
@@ -111,6 +112,9 @@ int RunWindow(const CommandLine& options) {
                     break;
                 case engine::InputEventType::Pause:
                     engine.SendApplicationPause(e.paused);
+                    break;
+                case engine::InputEventType::Acceleration:
+                    engine::Accelerometer::SetReading(e.acceleration);
                     break;
                 case engine::InputEventType::Resized:
                     engine::Application::SetScreenSize({static_cast<float>(e.width), static_cast<float>(e.height)});

@@ -2,14 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <map>
 #include <ostream>
 #include <sstream>
 
+#include "engine/Accelerometer.h"
 #include "engine/Application.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
@@ -78,6 +81,14 @@ std::optional<std::string> TextOf(const GameObject& o) {
     return std::nullopt;
 }
 
+// A label's lines on the screen: its rectangle there, scaled from units as it is drawn.
+Rect DrawnRect(Text& text, Rect screen) {
+    Vector2 room = text.rectTransform().size();
+    Rect lines = text.LinesRect();
+    float sx = room.x > 0 ? screen.width / room.x : 0, sy = room.y > 0 ? screen.height / room.y : 0;
+    return {screen.x + lines.x * sx, screen.y + lines.y * sy, lines.width * sx, lines.height * sy};
+}
+
 void Visit(const GameObject& o, const std::string& path, std::vector<AutomationDriver::ObjectInfo>& out) {
     if (o.isDestroying()) return;
     AutomationDriver::ObjectInfo info;
@@ -87,6 +98,11 @@ void Visit(const GameObject& o, const std::string& path, std::vector<AutomationD
     info.text = TextOf(o);
     info.interactable = Interactable(o);
     info.rect = AutomationDriver::ScreenRect(o);
+    if (auto* graphic = o.GetComponent<Graphic>()) info.color = graphic->color;
+    if (auto* text = o.GetComponent<Text>()) {
+        info.fits = text->Fits();
+        info.drawnRect = DrawnRect(*text, info.rect);
+    }
     info.object = const_cast<GameObject*>(&o);
     out.push_back(std::move(info));
     auto names = ChildSegments(o.children());
@@ -105,6 +121,34 @@ bool SameBranch(const GameObject& a, const GameObject& b) {
 std::optional<int> WholeCount(double n) {
     if (!(n >= 0 && n <= INT_MAX) || n != std::floor(n)) return std::nullopt;
     return static_cast<int>(n);
+}
+
+// "#RRGGBB", with "AA" after it when the colour is not opaque.
+std::string HexOf(Color c) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    char text[10];
+    int alpha = byte(c.a);
+    if (alpha == 255)
+        std::snprintf(text, sizeof text, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+    else
+        std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), alpha);
+    return text;
+}
+
+// The text after the command word, with "\n", "\t" and "\\" standing for a line break, a tab
+// and a backslash, so one command line can carry them.
+std::string Unescaped(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '\\' && (next == 'n' || next == 't' || next == '\\')) {
+            out += next == 'n' ? '\n' : next == 't' ? '\t' : '\\';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 std::string Answer(bool ok, const std::string& error) {
@@ -273,6 +317,21 @@ void AutomationDriver::KeyBack() {
     Frames(1);
 }
 
+void AutomationDriver::Key(KeyCode key) {
+    EventSystem::KeyDown(key);
+    Frames(1);
+}
+
+bool AutomationDriver::Type(const std::string& text, std::string& error) {
+    if (!EventSystem::focus()) {
+        error = "No text field has the focus: tap one first";
+        return false;
+    }
+    EventSystem::TextInput(text);
+    Frames(1);
+    return true;
+}
+
 bool AutomationDriver::Screenshot(const std::string& file, std::string& error) {
     CanvasSystem::RenderFrame();
     if (!CanvasSystem::renderer().SavePng(file)) {
@@ -316,6 +375,9 @@ std::string AutomationDriver::Execute(const std::string& line) {
             if (o.text) j["text"] = *o.text;
             j["interactable"] = o.interactable;
             j["rect"] = {o.rect.x, o.rect.y, o.rect.width, o.rect.height};
+            if (o.color) j["color"] = HexOf(*o.color);
+            if (o.fits) j["fits"] = *o.fits;
+            if (o.drawnRect) j["drawnRect"] = {o.drawnRect->x, o.drawnRect->y, o.drawnRect->width, o.drawnRect->height};
             objects.push_back(std::move(j));
         }
         nlohmann::ordered_json answer;
@@ -340,8 +402,27 @@ std::string AutomationDriver::Execute(const std::string& line) {
         return Answer(Release(error), error);
     }
     if (command == "key") {
-        if (args.size() != 1 || args[0] != "back") return Answer(false, "'key' knows only 'key back'");
-        KeyBack();
+        if (need(1) && args[0] == "back")
+            KeyBack();
+        else if (need(1) && (args[0] == "up" || args[0] == "down"))
+            Key(args[0] == "up" ? KeyCode::UpArrow : KeyCode::DownArrow);
+        else
+            return Answer(false, "'key' knows 'key back', 'key up' and 'key down'");
+        return Answer(true, "");
+    }
+    if (command == "type") {
+        // The text is the rest of the line, spaces and all, after one space.
+        size_t from = line.find(command) + command.size() + 1;
+        std::string text = from < line.size() ? Unescaped(line.substr(from)) : "";
+        if (text.empty()) return Answer(false, "'type' needs the text to type after it");
+        return Answer(Type(text, error), error);
+    }
+    if (command == "accel") {
+        double x = 0, y = 0, z = 0;
+        if (!need(3) || !number(args[0], x) || !number(args[1], y) || !number(args[2], z) || !std::isfinite(x) ||
+            !std::isfinite(y) || !std::isfinite(z))
+            return Answer(false, "'accel' needs three numbers: the acceleration in g along x, y and z");
+        Accelerometer::SetReading({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
         return Answer(true, "");
     }
     if (command == "screenshot") {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/HeadlessDriver.h"
+#include "engine/InputEvents.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ class GameObject;
 // stdin. A path is the scene's name and the object names from the root, joined by "/"; a name
 // repeated among siblings gets "#i" (its place among the siblings of that name, from 1).
 // Taps and drags go through the same hit test as a real pointer; a drag can also be held midway:
-// press, move (as often as wanted), release.
+// press, move (as often as wanted), release. Keys, typed text and accelerometer readings stand in
+// for the phone's.
 class AutomationDriver {
 public:
     struct ObjectInfo {
@@ -27,6 +29,11 @@ public:
         bool interactable = false;
         // Window pixels: x, y of the top left corner, width, height.
         Rect rect;
+        // The colour of the object's graphic.
+        std::optional<Color> color;
+        // A label's: whether its lines fit its rectangle at the drawn size, and where they are drawn.
+        std::optional<bool> fits;
+        std::optional<Rect> drawnRect;
         GameObject* object = nullptr;
     };
 
@@ -48,6 +55,10 @@ public:
     // The held pointer comes up where it is.
     bool Release(std::string& error);
     void KeyBack();
+    // A press of an arrow key, seen in the next frame.
+    void Key(KeyCode key);
+    // Types the text into the focused text field; false when none has the focus.
+    bool Type(const std::string& text, std::string& error);
     // Draws the current state and saves it as a PNG through the canvas's renderer.
     bool Screenshot(const std::string& file, std::string& error);
 

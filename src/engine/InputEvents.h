@@ -23,9 +23,16 @@ enum class InputEventType {
     TextInput,
     // An editing key while text input is on.
     EditKey,
+    // A key the game reads itself, pressed (not repeated).
+    KeyDown,
+    // The accelerometer's reading of this frame, in g.
+    Acceleration,
 };
 
 enum class EditKey { Backspace, Enter };
+
+// The keys the game reads as keys rather than text: the arrows (shortcuts of its own).
+enum class KeyCode { UpArrow, DownArrow };
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerMove;
@@ -37,6 +44,8 @@ struct InputEvent {
     Vector2 scroll;
     std::string text;
     EditKey key = EditKey::Backspace;
+    KeyCode keyCode = KeyCode::UpArrow;
+    Vector3 acceleration;
 };
 
 }  // namespace engine

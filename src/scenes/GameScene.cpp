@@ -1,7 +1,5 @@
 #include <optional>
 
-#include "board/CellController.h"
-#include "board/CellInteraction.h"
 #include "board/GameController.h"
 #include "board/GameTimerController.h"
 #include "board/HintController.h"
@@ -11,19 +9,17 @@
 #include "core/SceneLoader.h"
 #include "devtools/GameErrorLogger.h"
 #include "engine/AudioClip.h"
-#include "engine/Physics2D.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "modes/GameWin.h"
-#include "scenes/BoardCells.h"
+#include "scenes/BoardPieces.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
 #include "ui/CurrencyController.h"
-#include "ui/FontSettings.h"
 #include "ui/InputBlockController.h"
 #include "ui/SceneController.h"
 
@@ -46,8 +42,6 @@ using namespace scenes::ui;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr int kSpotLayer = 8;
-constexpr int kTileLayer = 9;
 constexpr float kBoardSide = 984;
 constexpr float kTileSide = 104;
 constexpr float kTopBarY = 846;
@@ -55,42 +49,13 @@ constexpr float kBoardY = 228;
 // Opened on top by the end screen's New game; the menu's difficulty choice.
 constexpr const char* kSelectDifficultyScene = "SelectDifficulty";
 
-GameObject& Highlight(GameObject& cell) {
-    GameObject& object = Fill(cell, "Selection");
-    engine::RectTransform::Of(object).Stretch(-6, -6, -6, -6);
-    engine::Image& ring = Panel(object, engine::Color{0, 0, 0, 0}, 20);
-    ring.outlineWidth = 6;
-    // Fixed like the cell styles it goes with, which read on both themes.
-    ring.outlineColor = EditorData::Get().LightColor(ColorThemeEnum::Accent);
-    ring.raycastTarget = false;
-    object.SetActive(false);
-    return object;
-}
-
-void ActiveCellTemplate(GameObject& cell) {
-    CellController& view = CellFace(cell, false);
-    auto& fonts = cell.AddComponent<FontSettings>();
-    fonts.label = view.label;
-    view.selection = &Highlight(cell);
-    auto& collider = cell.AddComponent<engine::BoxCollider2D>();
-    collider.SetLayer(kSpotLayer);
-    collider.SetEnabled(false);
-    view.collider2D = &collider;
-}
+void ActiveCellTemplate(GameObject& cell) { board::CellView(cell); }
 
 void EmptySlotTemplate(GameObject& slot) { engine::RectTransform::Of(slot); }
 
 void TileTemplate(GameObject& placeholder) {
     engine::RectTransform::Of(placeholder);
-    GameObject& tile = Rect(placeholder, "Tile", {kTileSide, kTileSide});
-    CellFace(tile, true);
-    // With a mouse the lifted tile sits under the pointer, so the drop lands where the pointer is.
-    tile.AddComponent<CellInteraction>().offset = {0, 0};
-    auto& collider = tile.AddComponent<engine::BoxCollider2D>();
-    // The tile's point, not its face: resting on a spot it overlaps no neighbour.
-    collider.size = {kTileSide * 0.4f, kTileSide * 0.4f};
-    collider.isTrigger = true;
-    collider.SetLayer(kTileLayer);
+    board::TrayTile(placeholder, kTileSide);
 }
 
 struct TopBar {
@@ -391,8 +356,7 @@ GameWin& BuildGameWin(engine::Scene& scene, GameController& game, GameTimerContr
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
-    engine::Physics2D::IgnoreLayerCollision(kTileLayer, kTileLayer);
-    engine::Physics2D::IgnoreLayerCollision(kSpotLayer, kSpotLayer);
+    board::IgnoreSameLayerContacts();
     const EditorData& data = EditorData::Get();
 
     GameObject& root = scene.CreateRoot("Canvas");

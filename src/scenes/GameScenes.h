@@ -19,7 +19,7 @@ void BuildGameScene(engine::Scene& scene);
 void BuildMainMenuScene(engine::Scene& scene);
 // On top of the menu or the end screen: a button per difficulty, each starting a new casual game.
 void BuildSelectDifficultyScene(engine::Scene& scene);
-// Until the onboarding pages are built: a welcome page with the rules and a button to the menu.
+// The first-launch pages: welcome, the tutorial on its demo board, the ways to play; then the menu.
 void BuildOnboardingScene(engine::Scene& scene);
 // The developer's test bench of the game-services client; only tests open it.
 void BuildGameServicesTestScene(engine::Scene& scene);

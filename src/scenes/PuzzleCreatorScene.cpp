@@ -3,7 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
-#include "scenes/BoardCells.h"
+#include "scenes/BoardPieces.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
@@ -18,8 +18,7 @@ constexpr float kGridSide = 984;
 constexpr float kGridY = 150;
 
 void ShapeCellTemplate(GameObject& cell) {
-    CellController& view = CellFace(cell, false);
-    cell.AddComponent<ShapeCellToggle>().cell = &view;
+    cell.AddComponent<ShapeCellToggle>().cell = &board::CellView(cell);
 }
 
 void BuildPager(GameObject& root, PuzzleCreator& creator) {

@@ -232,13 +232,22 @@ std::vector<Layer> Medal(const char* metal, const char* rim) {
             {Star({32, 44}, 9, 4), Color::Hex(rim)}};
 }
 
-const std::vector<std::pair<std::string, std::function<std::vector<Layer>()>>>& Medals() {
-    static const std::vector<std::pair<std::string, std::function<std::vector<Layer>()>>> medals = {
+// The tutorial's hand pointing up, white with a dark rim so that it reads on either theme.
+std::vector<Layer> PointingHand() {
+    Shape hand = Union({Segment({29, 10}, {29, 34}, 6), Box({36, 45}, {14, 12}, 7), Circle({40, 34}, 5.5f),
+                        Circle({48, 37}, 5), Segment({23, 46}, {15, 37}, 5)});
+    return {{Rounded(hand, 3), Color::Hex("#1F2937")}, {hand, Color::Hex("#FFFFFF")}};
+}
+
+// Pictures on the icon grid in their own colours.
+const std::vector<std::pair<std::string, std::function<std::vector<Layer>()>>>& Pictures() {
+    static const std::vector<std::pair<std::string, std::function<std::vector<Layer>()>>> pictures = {
         {"medal_gold", [] { return Medal("#F5B400", "#B7860B"); }},
         {"medal_silver", [] { return Medal("#D3DAE3", "#8E99A8"); }},
         {"medal_bronze", [] { return Medal("#DB8B4F", "#9C5A2E"); }},
+        {"finger", PointingHand},
     };
-    return medals;
+    return pictures;
 }
 
 }  // namespace
@@ -248,7 +257,7 @@ const std::vector<std::string>& Names() {
         std::vector<std::string> all;
         for (const auto& [name, shape] : SimpleIcons()) all.push_back(name);
         for (const auto& [name, layers] : Flags()) all.push_back(name);
-        for (const auto& [name, layers] : Medals()) all.push_back(name);
+        for (const auto& [name, layers] : Pictures()) all.push_back(name);
         return all;
     }();
     return names;
@@ -268,7 +277,7 @@ PixelImage Draw(std::string_view name) {
         for (const Layer& layer : layers()) Paint(image, Intersect(layer.shape, mask), layer.color, kUnitsPerIcon / kIconPixels);
         return image;
     }
-    for (const auto& [id, layers] : Medals()) {
+    for (const auto& [id, layers] : Pictures()) {
         if (id != name) continue;
         PixelImage image(kIconPixels, kIconPixels);
         for (const Layer& layer : layers()) Paint(image, layer.shape, layer.color, kUnitsPerIcon / kIconPixels);

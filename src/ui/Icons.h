@@ -17,7 +17,7 @@ constexpr int kFlagHeight = 128;
 
 // Every icon id: the one-colour icons are white with anti-aliased alpha (tinted when drawn);
 // flags ("flag_" and a country code, and "flag_default") and the medals ("medal_gold", "medal_silver",
-// "medal_bronze") are in their own colours.
+// "medal_bronze") and the tutorial's pointing hand ("finger") are in their own colours.
 const std::vector<std::string>& Names();
 
 // The icon's pixels; an empty image for an unknown id.

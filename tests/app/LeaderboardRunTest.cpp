@@ -22,9 +22,12 @@ protected:
         folder.Write("config/equagrid/settings.json",
                      R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00"}})");
         GrantNotificationPermission(folder / "data");
-        // A first launch shows the welcome page; a later one finds no Play button there and goes on.
+        // A first launch shows the onboarding pages, each left by its Next; a later one finds no
+        // such page and goes on.
         folder.Write("commands.txt",
-                     "seconds 3\ntap Onboarding/Canvas/Play\nseconds 1\ntap MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard\nframes 3\ntree\nquit\n");
+                     "seconds 3\ntap Onboarding/Canvas/SafeArea/Welcome/Next\nframes 1\ntap Onboarding/Tutorial/Next\nframes 1\n"
+                     "tap Onboarding/Canvas/SafeArea/Modes/Next\nseconds 1\ntap MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard\n"
+                     "frames 3\ntree\nquit\n");
     }
     // Every row of the list, name and score, top to bottom.
     std::vector<std::pair<std::string, std::string>> Rows() {

@@ -2,14 +2,18 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <map>
 #include <sstream>
 
+#include "engine/Accelerometer.h"
 #include "engine/Application.h"
 #include "engine/AutomationDriver.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "support/DemoScene.h"
 #include "support/EngineTest.h"
@@ -173,7 +177,7 @@ TEST_F(AutomationDriverTest, CommandsAnswerOneJsonLineEachAndErrorsDoNotStopIt) 
     EXPECT_EQ(ok, (std::vector<bool>{true, true, true, true, false, false, false, true, false, false, true}));
     EXPECT_EQ(answers[4]["error"], "Unknown command 'fly'");
     EXPECT_EQ(answers[5]["error"], "'frames' needs one whole number of frames from 0 to 2147483647");
-    EXPECT_EQ(answers[8]["error"], "'key' knows only 'key back'");
+    EXPECT_EQ(answers[8]["error"], "'key' knows 'key back', 'key up' and 'key down'");
     EXPECT_EQ(out.str().substr(0, 22), "{\"ok\":true}\n{\"ok\":true");
     EXPECT_EQ(out.str().find("{\"ok\":true,\"objects\":["), out.str().find('\n', 12) + 1);
     auto& objects = answers[2]["objects"];
@@ -182,6 +186,61 @@ TEST_F(AutomationDriverTest, CommandsAnswerOneJsonLineEachAndErrorsDoNotStopIt) 
     EXPECT_EQ(TextAt("Demo/Canvas/Status"), "Clicks: 1");
     // 2 frames, 30 for half a second, 2 for the tap and 1 for the back key.
     EXPECT_EQ(Time::frameCount() - before, 35);
+}
+
+TEST_F(AutomationDriverTest, TreeGivesEachGraphicsColourAndEachLabelsFitAndDrawnLines) {
+    nlohmann::json answer = nlohmann::json::parse(automation.Execute("tree"));
+    std::map<std::string, nlohmann::json> byPath;
+    for (auto& o : answer["objects"]) byPath[o["path"]] = o;
+    EXPECT_EQ(byPath["Demo/Canvas/PlayButton"]["color"], "#3D7BFD");
+    EXPECT_EQ(byPath["Demo/Canvas/Blocker"]["color"], "#1F29374D") << "a translucent colour keeps its alpha";
+    EXPECT_FALSE(byPath["Demo/Canvas/PlayButton"].contains("fits")) << "no label";
+    EXPECT_FALSE(byPath["Demo/Canvas"].contains("color")) << "no graphic";
+
+    // "Play" at 44 units, centred in 600 x 132 units drawn at half size from (120, 97).
+    const nlohmann::json& play = byPath["Demo/Canvas/PlayButton/Label"];
+    EXPECT_EQ(play["color"], "#FFFFFF");
+    EXPECT_TRUE(play["fits"]);
+    std::vector<float> drawn = play["drawnRect"];
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_NEAR(drawn[0] + drawn[2] / 2, 120 + 150, 0.5f) << "centred across";
+    EXPECT_NEAR(drawn[1] + drawn[3] / 2, 97 + 33, 0.5f) << "centred down";
+    EXPECT_GT(drawn[2], 20);
+    EXPECT_LT(drawn[2], 150);
+    EXPECT_GT(drawn[3], 15);
+
+    // Too long for its one line, the label overflows its rectangle.
+    Text& title = *automation.Find("Demo/Canvas/Title/Label")->GetComponent<Text>();
+    title.wrapping = false;
+    title.text = std::string(80, 'W');
+    auto tree = automation.Tree();
+    EXPECT_FALSE(*Entry(tree, "Demo/Canvas/Title/Label")->fits);
+    EXPECT_GT(Entry(tree, "Demo/Canvas/Title/Label")->drawnRect->width, Entry(tree, "Demo/Canvas/Title/Label")->rect.width);
+}
+
+TEST_F(AutomationDriverTest, TypeWritesIntoTheFocusedFieldAndKeysAndAccelStandInForThePhones) {
+    EXPECT_EQ(automation.Execute("type Ann"),
+              "{\"ok\":false,\"error\":\"No text field has the focus: tap one first\"}");
+    std::string error;
+    ASSERT_TRUE(automation.Tap("Demo/Canvas/NameField", error)) << error;
+    EXPECT_EQ(automation.Execute("type Ann  Lee\\n\\\\x\\q"), "{\"ok\":true}");
+    EXPECT_EQ(automation.Find("Demo/Canvas/NameField")->GetComponent<InputField>()->text(), "Ann  Lee\n\\x\\q");
+    EXPECT_EQ(automation.Execute("type"), "{\"ok\":false,\"error\":\"'type' needs the text to type after it\"}");
+
+    EXPECT_EQ(automation.Execute("key up"), "{\"ok\":true}");
+    EXPECT_TRUE(EventSystem::GetKeyDown(KeyCode::UpArrow)) << "the frame it ran saw the press";
+    EXPECT_EQ(automation.Execute("key down"), "{\"ok\":true}");
+    EXPECT_TRUE(EventSystem::GetKeyDown(KeyCode::DownArrow));
+    EXPECT_FALSE(EventSystem::GetKeyDown(KeyCode::UpArrow));
+
+    EXPECT_EQ(Accelerometer::acceleration(), Accelerometer::kAtRest);
+    EXPECT_EQ(automation.Execute("accel 0.5 -2 1.25"), "{\"ok\":true}");
+    EXPECT_EQ(Accelerometer::acceleration(), (Vector3{0.5f, -2, 1.25f}));
+    for (const char* wrong : {"accel 1 2", "accel 1 2 x", "accel 1 2 nan", "accel 1 2 3 4"})
+        EXPECT_EQ(automation.Execute(wrong),
+                  "{\"ok\":false,\"error\":\"'accel' needs three numbers: the acceleration in g along x, y and z\"}")
+            << wrong;
+    EXPECT_EQ(Accelerometer::acceleration(), (Vector3{0.5f, -2, 1.25f})) << "a refused reading changes nothing";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "SdlTestEnvironment.h"
 #include "engine/AudioClip.h"
+#include "engine/sdl/SdlAccelerometer.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlFrontEnd.h"
 
@@ -128,6 +129,32 @@ TEST_F(SdlWindowTest, EscapeAndTheAndroidBackKeyAreTheBackKey) {
         key.key.repeat = 1;
         EXPECT_TRUE(Push(key).empty()) << "a held key is one press";
     }
+}
+
+TEST_F(SdlWindowTest, TheUpAndDownArrowsArePassedOnOncePerPress) {
+    const std::pair<SDL_Scancode, KeyCode> arrows[] = {{SDL_SCANCODE_UP, KeyCode::UpArrow}, {SDL_SCANCODE_DOWN, KeyCode::DownArrow}};
+    for (auto [code, keyCode] : arrows) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.scancode = code;
+        auto events = Push(key);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].type, InputEventType::KeyDown);
+        EXPECT_EQ(events[0].keyCode, keyCode);
+        key.key.repeat = 1;
+        EXPECT_TRUE(Push(key).empty()) << "a held key is one press";
+    }
+    SDL_Event left{};
+    left.type = SDL_KEYDOWN;
+    left.key.keysym.scancode = SDL_SCANCODE_LEFT;
+    EXPECT_TRUE(Push(left).empty());
+}
+
+TEST(SdlAccelerometerTest, ReadingsInMetresPerSecondSquaredAreGivenInG) {
+    const float flat[3] = {0, 0, -SDL_STANDARD_GRAVITY};
+    EXPECT_EQ(SdlAccelerometer::ToG(flat), (Vector3{0, 0, -1}));
+    const float shaken[3] = {2 * SDL_STANDARD_GRAVITY, -SDL_STANDARD_GRAVITY / 2, 0};
+    EXPECT_EQ(SdlAccelerometer::ToG(shaken), (Vector3{2, -0.5f, 0}));
 }
 
 TEST_F(SdlWindowTest, FocusPausesAndCloseQuits) {

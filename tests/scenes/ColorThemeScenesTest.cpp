@@ -165,6 +165,19 @@ TEST_F(ColorThemeScenesTest, ASwitchUnderGameAndShopRecoloursEverySceneAndLaterS
     ExpectShownIn(ColorThemeName::Light);
 }
 
+// "How to play" reopens the onboarding in the theme of the moment: its pages come up in it.
+TEST_F(ColorThemeScenesTest, TheOnboardingPagesComeUpInTheCurrentTheme) {
+    Boot();
+    State().CycleColorTheme();
+    engine::SceneManager::LoadScene("Onboarding");
+    automation.Frames(2);
+    ExpectShownIn(ColorThemeName::Dark);
+    Tap("Onboarding/Canvas/SafeArea/Welcome/Next");
+    Tap("Onboarding/Tutorial/Next");
+    ASSERT_TRUE(automation.Find("Onboarding/Canvas/SafeArea/Modes")->activeInHierarchy());
+    ExpectShownIn(ColorThemeName::Dark);
+}
+
 // The theme is never saved: a game closed in the dark theme opens in the light one.
 TEST_F(ColorThemeScenesTest, ARelaunchStartsLight) {
     Boot();

@@ -61,8 +61,9 @@ protected:
 TEST_F(MainMenuSceneTest, AFreshPlayerGoesFromTheWelcomePageThroughTwoWinsBackToTheMenu) {
     engine::SceneManager::LoadScene(scenes::StartupScene);
     engine::SceneManager::ApplyPending();
-    for (int i = 0; i < 600 && !automation.Find("Onboarding/Canvas/Play"); ++i) automation.Frames(1);
-    Tap("Onboarding/Canvas/Play");
+    for (int i = 0; i < 600 && !automation.Find("Onboarding/Canvas/SafeArea/Welcome/Next"); ++i) automation.Frames(1);
+    for (const char* next : {"Onboarding/Canvas/SafeArea/Welcome/Next", "Onboarding/Tutorial/Next", "Onboarding/Canvas/SafeArea/Modes/Next"})
+        Tap(next);
     automation.Frames(2);
     ASSERT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
     EXPECT_TRUE(Shown(Page("Buttons/NewGame")));

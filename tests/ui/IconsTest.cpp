@@ -14,6 +14,7 @@ using engine::PixelImage;
 
 bool IsFlag(const std::string& name) { return name.rfind("flag_", 0) == 0; }
 bool IsMedal(const std::string& name) { return name.rfind("medal_", 0) == 0; }
+bool InOwnColours(const std::string& name) { return IsFlag(name) || IsMedal(name) || name == "finger"; }
 
 TEST(IconsTest, EveryIconTheGameNamesExists) {
     const auto& names = Icons::Names();
@@ -23,13 +24,13 @@ TEST(IconsTest, EveryIconTheGameNamesExists) {
                                "cross", "arrow_left", "arrow_right", "arrow_back", "pause", "play", "restart", "calendar",
                                "infinity", "stopwatch", "shop", "sound_on", "sound_off", "flag_GB", "flag_DE", "flag_FR",
                                "flag_PT", "flag_BR", "flag_RU", "flag_ES", "flag_UA", "flag_default", "medal_gold",
-                               "medal_silver", "medal_bronze"})
+                               "medal_silver", "medal_bronze", "finger"})
         EXPECT_TRUE(unique.count(needed)) << needed;
 }
 
 TEST(IconsTest, OneColourIconsAreWhiteShapesWithSoftEdges) {
     for (const std::string& name : Icons::Names()) {
-        if (IsFlag(name) || IsMedal(name)) continue;
+        if (InOwnColours(name)) continue;
         PixelImage image = Icons::Draw(name);
         ASSERT_EQ(image.width, Icons::kIconPixels) << name;
         ASSERT_EQ(image.height, Icons::kIconPixels) << name;
@@ -83,6 +84,18 @@ TEST(IconsTest, MedalsShowTheirMetalOnTheDiscAndAreClearAround) {
         EXPECT_EQ(disc[3], 255) << name;
         EXPECT_EQ(image.At(4, 120)[3], 0) << name << " leaves its corners clear";
     }
+}
+
+TEST(IconsTest, ThePointingHandIsWhiteInsideADarkRimOnAClearGround) {
+    PixelImage hand = Icons::Draw("finger");
+    ASSERT_EQ(hand.width, Icons::kIconPixels);
+    const std::uint8_t* fingertip = hand.At(58, 30);
+    EXPECT_EQ(fingertip[0], 255);
+    EXPECT_EQ(fingertip[3], 255);
+    const std::uint8_t* rim = hand.At(58, 6);
+    EXPECT_EQ(rim[0], 0x1F);
+    EXPECT_EQ(rim[3], 255);
+    EXPECT_EQ(hand.At(110, 10)[3], 0);
 }
 
 TEST(IconsTest, UnknownNameGivesAnEmptyImage) { EXPECT_TRUE(Icons::Draw("flag_XX").Empty()); }

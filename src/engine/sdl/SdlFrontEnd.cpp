@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/Log.h"
+#include "engine/sdl/SdlAccelerometer.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace engine {
@@ -30,7 +31,14 @@ public:
     void PollEvents(std::vector<InputEvent>& events) override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_CONTROLLERDEVICEADDED) accelerometer_.DeviceAdded();
             if (std::optional<InputEvent> event = Translate(e)) events.push_back(std::move(*event));
+        }
+        if (std::optional<Vector3> reading = accelerometer_.Read()) {
+            InputEvent event;
+            event.type = InputEventType::Acceleration;
+            event.acceleration = *reading;
+            events.push_back(event);
         }
     }
 
@@ -159,6 +167,12 @@ private:
                 event.key = e.key.keysym.sym == SDLK_BACKSPACE ? EditKey::Backspace : EditKey::Enter;
                 return event;
             }
+            if (e.key.repeat == 0 &&
+                (e.key.keysym.scancode == SDL_SCANCODE_UP || e.key.keysym.scancode == SDL_SCANCODE_DOWN)) {
+                event.type = InputEventType::KeyDown;
+                event.keyCode = e.key.keysym.scancode == SDL_SCANCODE_UP ? KeyCode::UpArrow : KeyCode::DownArrow;
+                return event;
+            }
             return std::nullopt;
         case SDL_TEXTINPUT:
             event.type = InputEventType::TextInput;
@@ -173,6 +187,7 @@ private:
     SDL_Renderer* sdlRenderer_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::map<SDL_FingerID, int> touches_;
+    SdlAccelerometer accelerometer_;
     bool paused_ = false;
     Uint64 nextFrame_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/Application.h"
@@ -18,7 +19,7 @@ namespace engine {
 
 namespace {
 
-enum class Kind { Down, Move, Up, Scroll, Back, Text, Key };
+enum class Kind { Down, Move, Up, Scroll, Back, Text, Key, Press };
 
 struct Queued {
     Kind kind;
@@ -26,9 +27,11 @@ struct Queued {
     int pointerId = 0;
     std::string text;
     EditKey key = EditKey::Backspace;
+    KeyCode keyCode = KeyCode::UpArrow;
 
     Queued(Kind k, Vector2 p = {}, int id = 0, std::string t = {}, EditKey e = EditKey::Backspace)
         : kind(k), point(p), pointerId(id), text(std::move(t)), key(e) {}
+    explicit Queued(KeyCode code) : kind(Kind::Press), keyCode(code) {}
 };
 
 struct PointerState {
@@ -42,6 +45,7 @@ struct State {
     std::map<int, PointerState> pointers;
     Vector2 lastPosition;
     bool backThisFrame = false;
+    std::set<KeyCode> keysThisFrame;
     Handle<Component> focus;
     std::function<void(bool)> textListener;
     std::vector<Handle<GameObject>> modals;
@@ -244,6 +248,9 @@ void EventSystem::Queue(const InputEvent& e) {
         case InputEventType::EditKey:
             EditKeyDown(e.key);
             break;
+        case InputEventType::KeyDown:
+            KeyDown(e.keyCode);
+            break;
         default:
             break;
     }
@@ -256,8 +263,10 @@ void EventSystem::Scroll(Vector2 steps) { Enqueue(Queued(Kind::Scroll, steps)); 
 void EventSystem::BackKey() { Enqueue(Queued(Kind::Back)); }
 void EventSystem::TextInput(const std::string& utf8) { Enqueue(Queued(Kind::Text, {}, 0, utf8)); }
 void EventSystem::EditKeyDown(EditKey key) { Enqueue(Queued(Kind::Key, {}, 0, {}, key)); }
+void EventSystem::KeyDown(KeyCode key) { Enqueue(Queued(key)); }
 
 bool EventSystem::backKeyDown() { return S().backThisFrame; }
+bool EventSystem::GetKeyDown(KeyCode key) { return S().keysThisFrame.count(key) > 0; }
 
 Graphic* EventSystem::Raycast(Vector2 screen) {
     Graphic* best = nullptr;
@@ -303,6 +312,7 @@ void EventSystem::SetTextInputListener(std::function<void(bool)> listener) { S()
 void EventSystem::ProcessQueued() {
     State& s = S();
     s.backThisFrame = false;
+    s.keysThisFrame.clear();
     std::vector<Queued> queue;
     queue.swap(s.queue);
     for (const Queued& q : queue) {
@@ -329,6 +339,9 @@ void EventSystem::ProcessQueued() {
             case Kind::Key:
                 if (ITextInputHandler* h = FocusedHandler()) Engine::SafeInvoke([&] { h->OnEditKey(q.key); });
                 break;
+            case Kind::Press:
+                s.keysThisFrame.insert(q.keyCode);
+                break;
         }
     }
 }
@@ -338,6 +351,7 @@ void EventSystem::Reset() {
     s.queue.clear();
     s.pointers.clear();
     s.backThisFrame = false;
+    s.keysThisFrame.clear();
     s.focus = nullptr;
     s.textListener = nullptr;
     s.modals.clear();

@@ -111,7 +111,7 @@ public:
 // not interactable reaches nothing.
 class EventSystem {
 public:
-    // Front-end events: pointer, back key, text and editing keys (others are ignored here).
+    // Front-end events: pointer, back key, text, editing and game keys (others are ignored here).
     static void Queue(const InputEvent& event);
     static void PointerDown(Vector2 screen, int pointerId = 0);
     static void PointerMove(Vector2 screen, int pointerId = 0);
@@ -121,9 +121,12 @@ public:
     static void BackKey();
     static void TextInput(const std::string& utf8);
     static void EditKeyDown(EditKey key);
+    static void KeyDown(KeyCode key);
 
     // True in the frame whose input phase handled a back key.
     static bool backKeyDown();
+    // True in the frame whose input phase handled a press of the key.
+    static bool GetKeyDown(KeyCode key);
 
     // Until the object is destroyed or switched off, presses, wheel turns and the back key reach only
     // it and what lies under it, as for a full-screen ad over every scene; the latest such object wins.

@@ -280,6 +280,26 @@ float Text::preferredWidth() { return LayoutFor(autoSize ? fontSizeMax : fontSiz
 
 float Text::preferredSize(Axis axis) { return axis == Axis::Horizontal ? preferredWidth() : preferredHeight(); }
 
+bool Text::Fits() {
+    const TextLayout& l = layout();
+    Vector2 room = rectTransform().size();
+    return l.width <= room.x + 0.01f && l.height <= room.y + 0.01f;
+}
+
+Rect Text::LinesRect() {
+    const TextLayout& l = layout();
+    if (text.empty() || l.lines.empty()) return {};
+    Vector2 room = rectTransform().size();
+    Vector2 align = AlignmentFractions(alignment);
+    float left = room.x, right = 0;
+    for (const TextLayout::Line& line : l.lines) {
+        float x = (room.x - line.width) * align.x;
+        left = std::min(left, x);
+        right = std::max(right, x + line.width);
+    }
+    return {left, (room.y - l.height) * align.y, std::max(0.0f, right - left), l.height};
+}
+
 void Text::Draw(UiDrawContext& context) {
     if (text.empty()) return;
     Color base = DrawColor(color, context.alpha);

@@ -67,6 +67,10 @@ public:
     float preferredWidth();
     float preferredSize(Axis axis) override;
     const TextLayout& layout();
+    // Whether the lines, laid out at the drawn size, fit the rectangle.
+    bool Fits();
+    // Where the lines are drawn inside the rectangle: units from its top left corner, y down.
+    Rect LinesRect();
 
     void Draw(UiDrawContext& context) override;
 

@@ -210,6 +210,17 @@ TEST_F(PointerEventsTest, BackKeyReachesListenersAndIsDownForOneFrame) {
     EXPECT_FALSE(EventSystem::backKeyDown());
 }
 
+TEST_F(PointerEventsTest, AnArrowKeyIsDownForTheOneFrameThatHandledIt) {
+    Load();
+    EventSystem::KeyDown(KeyCode::UpArrow);
+    EXPECT_FALSE(EventSystem::GetKeyDown(KeyCode::UpArrow)) << "queued until the frame's input phase";
+    driver.Frames(1);
+    EXPECT_TRUE(EventSystem::GetKeyDown(KeyCode::UpArrow));
+    EXPECT_FALSE(EventSystem::GetKeyDown(KeyCode::DownArrow));
+    driver.Frames(1);
+    EXPECT_FALSE(EventSystem::GetKeyDown(KeyCode::UpArrow));
+}
+
 TEST_F(PointerEventsTest, AModalObjectTakesThePointerAndTheBackKeyUntilItIsGone) {
     GameObject* modal = nullptr;
     build = [&modal](GameObject& root) {

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/LanguageController.h"
+#include "engine/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "support/ScreenshotTest.h"
+
+namespace {
+
+using engine::Color;
+using engine::Rect;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Every onboarding page and tutorial step in both themes and every language, drawn by the software
+// renderer at the phone sizes: each shown text fits its rectangle and overlaps no other shown text
+// of its canvas.
+class OnboardingScreenshotTest : public ScreenshotTest {
+protected:
+    OnboardingScreenshotTest() : ScreenshotTest("onboarding") {}
+
+    void Open() {
+        engine::SceneManager::LoadScene("Onboarding");
+        automation.Frames(2);
+        ASSERT_NE(engine::SceneManager::GetSceneByName("Onboarding"), nullptr);
+    }
+    void Drag(const std::string& tile, const std::string& to) {
+        std::string error;
+        EXPECT_TRUE(automation.Drag(tile, to, error)) << error;
+    }
+    // The pages and steps in order, `look` called on each once it has settled.
+    void WalkThrough(const std::function<void(const std::string&)>& look) {
+        Open();
+        look("welcome");
+        Tap("Onboarding/Canvas/SafeArea/Welcome/Next");
+        automation.Seconds(1.1);
+        look("step1");
+        Tap("Onboarding/Tutorial/Board/Cell_0_2");
+        automation.Seconds(1.1);
+        look("step2");
+        Tap("Onboarding/Tutorial/Tray/Slot1/Tile");
+        automation.Seconds(1.1);
+        look("step3");
+        Drag("Onboarding/Tutorial/Tray/Slot2/Tile", "Onboarding/Tutorial/Board/Cell_0_4");
+        automation.Seconds(2);
+        look("done");
+        Tap("Onboarding/Tutorial/Next");
+        look("modes");
+    }
+    void ExpectReadable(const std::string& what) {
+        struct Shown {
+            std::string path;
+            const engine::Canvas* canvas;
+            Rect drawn;
+        };
+        std::vector<Shown> shown;
+        for (const engine::AutomationDriver::ObjectInfo& info : automation.Tree()) {
+            if (info.path.rfind("Onboarding/", 0) != 0 || !info.fits) continue;
+            auto* text = info.object->GetComponent<engine::Text>();
+            const float alpha = text->color.a * engine::CanvasGroup::EffectiveAlpha(*info.object);
+            if (!info.active || !text->enabled() || text->text.empty() || alpha <= 0.01f) continue;
+            EXPECT_TRUE(*info.fits) << what << ": " << info.path << " \"" << text->text << "\" does not fit";
+            shown.push_back({info.path, engine::Canvas::Of(*info.object), *info.drawnRect});
+        }
+        EXPECT_GE(shown.size(), 2u) << what;
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].canvas == shown[j].canvas && Overlap(shown[i].drawn, shown[j].drawn))
+                    << what << ": " << shown[i].path << " overlaps " << shown[j].path;
+    }
+    static void ExpectNear(Color actual, const char* hex, const std::string& what) {
+        Color want = Color::Hex(hex);
+        EXPECT_NEAR(actual.r, want.r, 0.03f) << what;
+        EXPECT_NEAR(actual.g, want.g, 0.03f) << what;
+        EXPECT_NEAR(actual.b, want.b, 0.03f) << what;
+    }
+};
+
+TEST_P(OnboardingScreenshotTest, EveryPageAndStepInBothThemes) {
+    Boot();
+    automation.Seconds(2.1);  // the sign-in's note at the top is gone
+    for (ColorThemeName theme : {ColorThemeName::Light, ColorThemeName::Dark}) {
+        State().ChangeColorTheme(theme);
+        const bool light = theme == ColorThemeName::Light;
+        const std::string name = light ? "light" : "dark";
+        WalkThrough([&](const std::string& stage) {
+            ExpectReadable(name + " " + stage);
+            engine::PixelImage shot = Shot(name + "-" + stage);
+            ExpectNear(At(shot, 20, 20), light ? "#F4F6FB" : "#121826", name + " " + stage + ": the background");
+            if (stage == "modes") ExpectNear(At(shot, 540, 960 - 440 + 90), light ? "#FFFFFF" : "#1E2638", "a mode's panel");
+            if (stage == "done") ExpectNear(At(shot, 540, 960 + 430 + 150), light ? "#FFFFFF" : "#1E2638", "the panel");
+        });
+    }
+}
+
+TEST_P(OnboardingScreenshotTest, EveryPageAndStepInEveryLanguage) {
+    Boot();
+    automation.Seconds(2.1);
+    for (const engine::Locale& locale : engine::DefaultLocales()) {
+        LanguageController::Instance().ChangeLocale(locale);
+        WalkThrough([&](const std::string& stage) {
+            ExpectReadable(locale.code + " " + stage);
+            Shot(locale.code + "-" + stage);
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, OnboardingScreenshotTest, kPhoneSizes, PhoneSizeName);
+
+}  // namespace
