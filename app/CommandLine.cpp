@@ -40,6 +40,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.headless = true;
         } else if (a == "--automation") {
             c.automation = true;
+        } else if (a == "--editor") {
+            c.editor = true;
         } else if (a == "--window") {
             c.window = true;
         } else if (a == "--screenshot") {
@@ -110,6 +112,7 @@ const char* CommandLine::Usage() {
            "  --size WxH         the headless canvas of --screenshot and --automation in\n"
            "                     pixels (default 540x960)\n"
            "  --window           open the window even with --screenshot\n"
+           "  --editor           open the board-shape editor instead of the menu\n"
            "  --data-dir DIR     keep the player's files in DIR instead of the XDG data folder\n"
            "  --assets DIR       read the game's data, strings and sounds from DIR\n";
 }

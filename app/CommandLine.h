@@ -13,6 +13,8 @@ struct CommandLine {
     // Save frame N (--frames, default 1) as a PNG and exit; headless unless --window is given.
     std::string screenshot;
     bool window = false;
+    // Opens the board-shape editor in place of the menu.
+    bool editor = false;
     std::optional<int> frames;
     double step = 1.0 / 60.0;
     // The headless canvas of --screenshot and --automation, in pixels.

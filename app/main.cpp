@@ -26,6 +26,7 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/EditorData.h"
 #include "scenes/Scenes.h"
+#include "scenes/StartupScene.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::AudioDevice> audio = windowed ? engine::OpenAudioDevice() : nullptr;
     engine::Audio::SetDevice(audio.get());
     scenes::RegisterScenes();
+    if (options.editor) scenes::SetFirstScene(scenes::PuzzleCreatorScene);
     engine::SceneManager::LoadScene(scenes::StartupScene);
     engine::SceneManager::ApplyPending();
 

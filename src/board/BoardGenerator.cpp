@@ -80,7 +80,7 @@ void BoardGenerator::Clear() {
     emptyColumns_.clear();
 }
 
-void BoardGenerator::Create(const std::vector<bool>& currentMap) {
+void BoardGenerator::LayOutCells(const std::vector<bool>& currentMap) {
     Clear();
     int side = currentMatrixCount_;
     cellIndexAt_.assign(static_cast<size_t>(side) * side, -1);
@@ -91,6 +91,16 @@ void BoardGenerator::Create(const std::vector<bool>& currentMap) {
             spawnedCells_.push_back(Cell{.position = {static_cast<float>(x), static_cast<float>(y)}, .isActive = true});
         }
     }
+}
+
+void BoardGenerator::LayOut(int side, const std::vector<bool>& currentMap) {
+    currentMatrixCount_ = side;
+    LayOutCells(currentMap);
+}
+
+void BoardGenerator::Create(const std::vector<bool>& currentMap) {
+    LayOutCells(currentMap);
+    int side = currentMatrixCount_;
     auto lineIsEmpty = [&](int line, bool row) {
         for (int k = 0; k < side; ++k)
             if (currentMap[row ? line * side + k : k * side + line]) return false;
@@ -160,7 +170,8 @@ bool BoardGenerator::GenerateAllCells() {
             bool filled = false;
             for (int attempt = 0; attempt < equationAttemptLimit && !filled; ++attempt)
                 filled = GenerateMissingCells(cells);
-            if (!filled) {
+            // The editor shows the shape's fill as far as it got; the validation refills it.
+            if (!filled && !IsShapeEditorFill()) {
                 engine::Debug::LogErrorFormat("Equation generation error! Loop Cap reached ({0})", equationAttemptLimit + 1);
                 return FailGeneration(Failure::LoopCapReached);
             }
@@ -172,8 +183,8 @@ bool BoardGenerator::GenerateAllCells() {
             engine::Debug::Log("Repeat!");
             continue;
         }
-        // An unsolvable board must never reach the player; the debug mode shows it as it is.
-        if (!valid && !isDebugMode) {
+        // An unsolvable board must never reach the player; the debug mode and the editor show it as it is.
+        if (!valid && !isDebugMode && !IsShapeEditorFill()) {
             engine::Debug::LogErrorFormat("Board generation error! The fill still fails validation after {0} refills",
                                           repeatCountLimit);
             return FailGeneration(Failure::InvalidAfterRefills);
@@ -198,12 +209,15 @@ bool BoardGenerator::FailGeneration(Failure failure) {
 
 void BoardGenerator::WriteStatus() {
     if (repeatCount_ == 0) {
+        status_ = Status::InstantFill;
         statusText_ = "Моментальная генерация";
         statusColor_ = {0, 1, 0, 1};
     } else if (repeatCount_ < repeatCountLimit) {
+        status_ = Status::Refilled;
         statusText_ = engine::Format("Повтор генерации ({0}/{1})", repeatCount_, repeatCountLimit);
         statusColor_ = {0, 1, 1, 1};
     } else {
+        status_ = Status::LimitExceeded;
         statusText_ = engine::Format("Превышен лимит попыток генерации (> {0})", repeatCountLimit);
         statusColor_ = {1, 0, 0, 1};
     }
@@ -225,7 +239,8 @@ bool BoardGenerator::GenerateMissingCells(std::span<Cell* const> cells) {
     std::vector<Cell*> work(cells.begin(), cells.end());
     std::vector<Cell> reduced;
     reduced.reserve(cells.size() / 2);  // one per reduction, so the pointers into it stay valid
-    while (work.size() > 3) {
+    int rounds = 0;
+    for (; work.size() > 3 && !(IsShapeEditorFill() && rounds >= reductionRoundLimit); ++rounds) {
         size_t chosen = 1;
         int best = PriorityOf(work[1]->text);
         for (size_t i = 3; i + 2 < work.size(); i += 2) {
@@ -237,7 +252,10 @@ bool BoardGenerator::GenerateMissingCells(std::span<Cell* const> cells) {
         }
         int value = GenerateValues(*work[chosen - 1], *work[chosen], *work[chosen + 1]);
         if (value == -1) {
-            engine::Debug::LogFormat("Some math problem! {0}", value);
+            if (IsShapeEditorFill())
+                engine::Debug::Log("Some math problem!");
+            else
+                engine::Debug::LogFormat("Some math problem! {0}", value);
             return false;
         }
         reduced.push_back(Cell{.text = std::to_string(value)});
@@ -245,6 +263,10 @@ bool BoardGenerator::GenerateMissingCells(std::span<Cell* const> cells) {
         work[chosen - 1] = &reduced.back();
     }
     result.text = work.front()->text;
+    if (IsShapeEditorFill()) {
+        engine::Debug::Log("Result: " + result.text);
+        if (rounds >= reductionRoundLimit - 1) engine::Debug::Log("Error!");
+    }
     return true;
 }
 
@@ -267,11 +289,18 @@ int BoardGenerator::GenerateValues(Cell& a, Cell& op, Cell& b) {
     TryResult result{TryResult::NoSuccess};
     int tries = 0;
     for (; tries < valueTryLimit; ++tries) {
+        const std::string tag = op.text;
         result = TryValues(a, op, b);
+        if (IsShapeEditorFill()) {
+            for (const Cell* operand : {&a, &b})
+                engine::Debug::LogFormat("[{0}] [Bug] {1}", tag, operand->text.empty() ? 0 : ValueOf(operand->text));
+        }
         if (result.kind == TryResult::BoundBroken) return -1;
         if (result.kind == TryResult::Success) break;
     }
-    if (tries >= valueTryLimit - 2)
+    if (IsShapeEditorFill())
+        engine::Debug::LogFormat("Error equation part! {0}|{1}|{2}", a.text, op.text, b.text);
+    else if (tries >= valueTryLimit - 2)
         engine::Debug::LogErrorFormat("[Game] Error equation part! {0}|{1}|{2}", a.text, op.text, b.text);
     return result.kind == TryResult::Success ? result.value : 0;
 }
@@ -371,8 +400,12 @@ std::string BoardGenerator::EquationText(const Equation& equation) {
 }
 
 bool BoardGenerator::CheckEquations() {
-    for (const Equation& equation : GetEquationsList())
-        if (!EquationEvaluator::IsTrue(EquationText(equation))) return false;
+    for (const Equation& equation : GetEquationsList()) {
+        const std::string text = EquationText(equation);
+        const bool holds = EquationEvaluator::IsTrue(text);
+        if (IsShapeEditorFill()) engine::Debug::LogFormat("> {0} ({1})", text, holds ? "True" : "False");
+        if (!holds) return false;
+    }
     return true;
 }
 

@@ -31,9 +31,18 @@ public:
         InvalidAfterRefills,  // the fill after the last refill still failed validation
     };
 
+    // The game's fill, or the board-shape editor's test fill of a shape: the editor's logs every
+    // operand it draws, every reduction and every evaluation, keeps an equation that ran out of
+    // attempts as it stands and lets the fill after the last refill stand.
+    enum class FillStyle { Game, ShapeEditor };
+    // Which of the three status texts a fill ended with.
+    enum class Status { InstantFill, Refilled, LimitExceeded };
+
     static constexpr int repeatCountLimit = 25;
     static constexpr int equationAttemptLimit = 34;
     static constexpr int valueTryLimit = 21;
+    // The shape editor's reductions of one equation.
+    static constexpr int reductionRoundLimit = 21;
 
     // The equation filler alone, as the quiz uses it: no layouts.
     explicit BoardGenerator(OperatorTable allowedOperatorsCount);
@@ -44,6 +53,7 @@ public:
     int currentMapIndex = 0;
     // Debug mode keeps an unfinished board and never moves to another layout.
     bool isDebugMode = false;
+    FillStyle fillStyle = FillStyle::Game;
     DifficultySettings currentDifficultySettings;
     // The hiding seed.
     int32_t randomSeed = 0;
@@ -54,6 +64,9 @@ public:
     // Lays out the active cells of a mask of side CurrentMatrixCount() and notes its empty rows
     // and columns.
     void Create(const std::vector<bool>& currentMap);
+    // Lays out the active cells of a shape of the given side for a fill alone, as the board-shape
+    // editor tests it: no rows or columns are noted.
+    void LayOut(int side, const std::vector<bool>& currentMap);
     void Clear();
     // Fill passes until the board validates or the refills run out. False when an equation failed
     // all its attempts and, outside debug mode, when the last fill still does not validate.
@@ -92,6 +105,7 @@ public:
     // The generation status label: empty until a fill ends.
     const std::string& StatusText() const { return statusText_; }
     engine::Color StatusColor() const { return statusColor_; }
+    Status GetStatus() const { return status_; }
     // The debug mode's rules-error label is shown after a failed fill.
     bool IsRulesErrorShown() const { return rulesErrorShown_; }
     // The equation's text for the evaluator, from the cells' solution texts.
@@ -102,6 +116,8 @@ private:
     TryResult TryValues(Cell& a, Cell& op, Cell& b);
     std::vector<Cell*> CellsOf(const Equation& equation);
     void Hide(Cell& cell, int creationOrder);
+    void LayOutCells(const std::vector<bool>& currentMap);
+    bool IsShapeEditorFill() const { return fillStyle == FillStyle::ShapeEditor; }
     void WriteStatus();
     bool FailGeneration(Failure failure);
 
@@ -117,6 +133,7 @@ private:
     Failure failure_ = Failure::None;
     std::string statusText_;
     engine::Color statusColor_;
+    Status status_ = Status::InstantFill;
     bool rulesErrorShown_ = false;
     std::vector<int> emptyRows_, emptyColumns_;
 };

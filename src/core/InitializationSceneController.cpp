@@ -29,7 +29,9 @@ engine::Task InitializationSceneController::OpenFirstScene() {
     };
     while (!full()) co_await engine::WaitForSecondsRealtime{0.5};
     ::PlayerData& record = DataStorage::Instance().PlayerData;
-    if (record.isShowOnboarding) {
+    if (!firstScene.empty()) {
+        SceneLoader::Instance().OpenScene(firstScene, engine::LoadSceneMode::Single);
+    } else if (record.isShowOnboarding) {
         record.isShowOnboarding = false;
         DataStorage::Instance().SaveData();
         SceneLoader::Instance().OpenScene("Onboarding", engine::LoadSceneMode::Single);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Task.h"
 #include "engine/Tween.h"
@@ -12,11 +14,13 @@ public:
     engine::Handle<engine::Slider> progressBar;
     float duration = 0.3f;  // seconds each move of the bar takes
     engine::TweenHandle tween;
+    // A maker's tool opened in place of the menu and the onboarding; empty for the game's own choice.
+    std::string firstScene;
 
     // Moves the bar linearly from where it stands to `percent`.
     void UpdateProgressBar(float percent);
-    // Polls every 0.5 s of real time until the bar is full, then opens "Onboarding" on the first
-    // launch (clearing and saving the flag) or "MainMenu".
+    // Polls every 0.5 s of real time until the bar is full, then opens firstScene when set, else
+    // "Onboarding" on the first launch (clearing and saving the flag) or "MainMenu".
     void OnInitialize();
 
 protected:

@@ -6,6 +6,7 @@
 #include "board/PuzzleData.h"
 #include "core/Animator.h"
 #include "core/GameStateData.h"
+#include "devtools/ShapeEditorData.h"
 #include "progression/AchievementsData.h"
 #include "progression/ShopData.h"
 #include "progression/WheelOfFortuneData.h"
@@ -28,6 +29,7 @@ struct EditorData {
     YearsTrophiesData yearsTrophiesData;
     WheelOfFortuneData wheelOfFortune;
     ShopData shop;
+    ShapeEditorData shapeEditor;
 
     // Loads the data when nobody did.
     static const EditorData& Get();

@@ -28,6 +28,13 @@ void BuildGameServicesTestScene(engine::Scene& scene);
 void BuildLeaderboardScene(engine::Scene& scene);
 // On top: one row per region, the player's marked; choosing one saves it at once.
 void BuildRegionScene(engine::Scene& scene);
+// The makers' board-shape editor: the shipped shapes page by page, a fresh lattice of a chosen size,
+// cells toggled by a tap, a test fill and the post of a shape; only `equagrid --editor` opens it.
+void BuildPuzzleCreatorScene(engine::Scene& scene);
+// The template of the developer panel, over every scene once opened: its round button, which can be
+// dragged, shows and hides the foldable sections (developer menu, game info in a game, log page,
+// currencies, the hidden share per difficulty).
+void BuildDevelopmentPanel(engine::GameObject& root);
 // On top: the medals of every counter, earned ones opaque; an earned one shows its medal again.
 void BuildAchievementsScene(engine::Scene& scene);
 // On top: the presentation of one medal, handed over by whoever opened it.

@@ -22,6 +22,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene("Leaderboard", BuildLeaderboardScene);
     engine::SceneManager::RegisterScene("Region", BuildRegionScene);
     engine::SceneManager::RegisterScene("GameServicesTest", BuildGameServicesTestScene);
+    engine::SceneManager::RegisterScene(PuzzleCreatorScene, BuildPuzzleCreatorScene);
     engine::SceneManager::RegisterScene("Trophies", BuildTrophiesScene);
     engine::SceneManager::RegisterScene("Achievements", BuildAchievementsScene);
     engine::SceneManager::RegisterScene(AchievementsChecker::MedalScene, BuildAchievementShowScene);

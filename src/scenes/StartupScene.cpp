@@ -163,7 +163,14 @@ void BuildSaveWarning(engine::Scene& scene) {
     card.SetActive(false);
 }
 
+std::string& FirstScene() {
+    static std::string scene;
+    return scene;
+}
+
 }  // namespace
+
+void SetFirstScene(std::string scene) { FirstScene() = std::move(scene); }
 
 const std::vector<std::string>& KnownModules() {
     static const std::vector<std::string> names = [] {
@@ -194,7 +201,9 @@ void BuildStartupScene(engine::Scene& scene) {
 
     auto& init = scene.CreateRoot("Init").AddComponent<Init>();
     init.modulesInstances = std::move(modules);
-    init.initializationSceneController = &BuildLoadingScreen(scene, data);
+    InitializationSceneController& loading = BuildLoadingScreen(scene, data);
+    loading.firstScene = FirstScene();
+    init.initializationSceneController = &loading;
     BuildSaveWarning(scene);
 }
 

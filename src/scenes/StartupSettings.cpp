@@ -44,6 +44,9 @@ StartupSettings StartupSettings::Read(const engine::Settings& settings) {
     read.storePageAddress = settings.GetString("AppRating.storePageAddress");
     read.review.requestSeconds = settings.GetFloat("DesktopReview.requestSeconds");
     read.review.failRequests = settings.GetBool("DesktopReview.failRequests");
+    read.privacyPolicyUrl = settings.GetString("PrivacyPolicy.URL");
+    read.developerAccess = {settings.GetBool("PrivacyPolicy.isDevModeCanBeEnabled"), settings.GetString("PrivacyPolicy.playerNameAccess"),
+                            settings.GetString("PrivacyPolicy.regionAccess")};
     return read;
 }
 

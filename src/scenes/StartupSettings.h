@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/MetricsController.h"
+#include "devtools/DeveloperAccess.h"
 #include "devtools/WebForms.h"
 #include "engine/DateTime.h"
 #include "platform/DesktopAdsSdk.h"
@@ -33,6 +34,9 @@ struct StartupSettings {
     std::string pushAppID;
     std::string storePageAddress;
     platform::DesktopReviewConfig review;
+    // The privacy-policy page and the hidden developer entry behind its button.
+    std::string privacyPolicyUrl;
+    DeveloperAccess developerAccess;
 
     // Throws SettingsError naming the file, the key and the type it should have.
     static StartupSettings Read(const engine::Settings& settings);

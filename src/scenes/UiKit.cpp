@@ -151,6 +151,25 @@ engine::Button& IconButton(engine::GameObject& parent, const std::string& name, 
     return button;
 }
 
+engine::Slider& SliderBar(engine::GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 position,
+                          float minValue, float maxValue, bool wholeNumbers) {
+    engine::GameObject& track = Rect(parent, name, size, position);
+    Panel(track, ColorThemeEnum::AccentInactive, size.y / 2);
+    engine::GameObject& fill = Rect(track, "Fill", {0, 0});
+    Panel(fill, ColorThemeEnum::Accent, size.y / 2).raycastTarget = false;
+    // Stretched over the track's height by the slider, so that its size is the part beyond it.
+    engine::GameObject& handle = Rect(track, "Handle", {size.y * 2, size.y});
+    Panel(handle, ColorThemeEnum::BackgroundPanels, size.y, true).raycastTarget = false;
+    Panel(Rect(handle, "Dot", {size.y, size.y}), ColorThemeEnum::Accent, size.y / 2).raycastTarget = false;
+    auto& slider = track.AddComponent<engine::Slider>();
+    slider.fillRect = engine::RectTransform::Of(fill);
+    slider.handleRect = engine::RectTransform::Of(handle);
+    slider.wholeNumbers = wholeNumbers;
+    slider.SetMinValue(minValue);
+    slider.SetMaxValue(maxValue);
+    return slider;
+}
+
 SceneController& OnTopShell(engine::GameObject& root) {
     auto& shell = root.AddComponent<SceneController>();
     shell.canvasGroup = &root.AddComponent<engine::CanvasGroup>();

@@ -61,6 +61,9 @@ engine::Button& TextButton(engine::GameObject& parent, const std::string& name, 
 // A square button on the secondary face with one Accent icon; the action may be added later.
 engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                            engine::Vector2 position, std::function<void()> onClick);
+// A horizontal slider: an AccentInactive track filled in Accent up to the value, with a round handle.
+engine::Slider& SliderBar(engine::GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 position,
+                          float minValue, float maxValue, bool wholeNumbers);
 // The shell of a scene opened on top, on its root: the root fades in and out over 0.2 s, and the
 // back key and the close buttons close the scene.
 SceneController& OnTopShell(engine::GameObject& root);

@@ -13,7 +13,7 @@ TEST(CommandLine, HelpListsTheFlags) {
     GameRun r = RunGame("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* flag : {"--headless", "--frames", "--data-dir", "--step", "--automation", "--screenshot", "--window",
-                             "--size WxH", "press PATH", "move PATH", "release"})
+                             "--size WxH", "press PATH", "move PATH", "release", "--editor"})
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 

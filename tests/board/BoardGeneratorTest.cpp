@@ -79,6 +79,23 @@ int HiddenIn(BoardGenerator& board, const Equation& equation) {
     return n;
 }
 
+struct DenseRun {
+    BoardGenerator board;
+    bool generated;
+};
+
+// Two copies of the dense lattice, so that a failure has a next layout to move on to.
+DenseRun GenerateDense(int seed, int start, bool debug) {
+    PuzzleData data = OneLayout(3, kDenseLattice);
+    data.puzzles.push_back(data.puzzles[0]);
+    DenseRun run{Board(data), false};
+    run.board.currentMapIndex = start;
+    run.board.isDebugMode = debug;
+    engine::Random::InitState(seed);
+    run.generated = run.board.GenerateMap(start);
+    return run;
+}
+
 // Saved games and dailies are rebuilt from their seeds: these boards must never change.
 TEST(BoardGenerator, PinnedBoardsNeverChange) {
     struct Pin {
@@ -94,6 +111,48 @@ TEST(BoardGenerator, PinnedBoardsNeverChange) {
         BoardGenerator board = Generated(Shipped(), pin.layout, pin.seed, pin.difficulty, pin.percent, 12345);
         EXPECT_EQ(BoardHash(board), pin.hash) << "layout " << pin.layout;
     }
+}
+
+// Every shipped layout on a dozen seeds and every difficulty, and the dense lattice's failures in and
+// out of debug mode: the boards, how they were reached (refills, failure, the layout moved on to,
+// the status) and every line the fill logged.
+TEST(BoardGenerator, PinnedBoardsOfEveryLayoutNeverChange) {
+    constexpr Difficulty kDifficulties[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard, Difficulty::Insane};
+    const std::vector<uint64_t> pinned{
+        13913026033448546562ull, 3850443947673782255ull, 10616066433553880083ull, 14960849513836794968ull, 12911541376712432398ull, 16313679945941538733ull, 2747548098843600431ull, 14305705638702769741ull, 10519657700975901392ull, 9043292471605226866ull, 12029544510142739357ull, 14413185684119457029ull, 8282992459849216228ull, 8279475684774921897ull, 14208408539240965481ull, 7753507432779002081ull, 4534166012637655712ull};
+    std::vector<uint64_t> hashes;
+    auto fingerprint = [](auto generate, int seeds) {
+        uint64_t h = 1469598103934665603ull;
+        auto add = [&h](const std::string& s) {
+            for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+            h = (h ^ 0xFF) * 1099511628211ull;
+        };
+        for (int seed = 0; seed < seeds; ++seed) {
+            LogCapture log;
+            BoardGenerator board = generate(seed);
+            add(std::to_string(BoardHash(board)));
+            add(engine::Format("{0} {1} {2} {3}", board.RepeatCount(), static_cast<int>(board.GetFailure()),
+                               board.currentMapIndex, board.StatusText()));
+            for (const LogCapture::Line& line : log.Lines()) add(engine::Format("{0} {1}", static_cast<int>(line.type), line.message));
+        }
+        return h;
+    };
+    for (int layout = 0; layout < static_cast<int>(Shipped().puzzles.size()); ++layout) {
+        hashes.push_back(fingerprint(
+            [layout, &kDifficulties](int seed) {
+                const int d = seed % 4;
+                return Generated(Shipped(), layout, seed * 7919 + 3, kDifficulties[d], 30 + 10 * d, 12345);
+            },
+            12));
+    }
+    MutedLog muted;
+    for (bool debug : {false, true})
+        hashes.push_back(fingerprint([debug](int seed) { return GenerateDense(seed, 0, debug).board; }, 40));
+    EXPECT_EQ(hashes, pinned) << [&] {
+        std::string all;
+        for (uint64_t h : hashes) all += std::to_string(h) + "ull, ";
+        return all;
+    }();
 }
 
 TEST(BoardGenerator, TheSmallestPinnedBoardCellByCell) {
@@ -504,23 +563,6 @@ const FailingSeeds& DenseFailures() {
     return seeds;
 }
 
-struct DenseRun {
-    BoardGenerator board;
-    bool generated;
-};
-
-// Two copies of the dense lattice, so that a failure has a next layout to move on to.
-DenseRun GenerateDense(int seed, int start, bool debug) {
-    PuzzleData data = OneLayout(3, kDenseLattice);
-    data.puzzles.push_back(data.puzzles[0]);
-    DenseRun run{Board(data), false};
-    run.board.currentMapIndex = start;
-    run.board.isDebugMode = debug;
-    engine::Random::InitState(seed);
-    run.generated = run.board.GenerateMap(start);
-    return run;
-}
-
 TEST(BoardGenerator, AFillStillInvalidAfterTheLastRefillFailsTheGenerationOutsideDebugMode) {
     int seed = DenseFailures().invalid;
     ASSERT_GE(seed, 0);
@@ -585,3 +627,69 @@ TEST(BoardGenerator, TheStatusTellsHowManyRefillsTheBoardNeeded) {
 }
 
 }  // namespace
+
+namespace {
+
+// The board-shape editor's fill of layout `layout` of `data` right after seeding the global generator.
+BoardGenerator EditorFill(const PuzzleData& data, int layout, int seed, bool& filled) {
+    MutedLog muted;
+    BoardGenerator fill{Operators()};
+    fill.fillStyle = BoardGenerator::FillStyle::ShapeEditor;
+    fill.LayOut(data.puzzles[layout].Side(), data.puzzles[layout].cells);
+    engine::Random::InitState(seed);
+    filled = fill.GenerateAllCells();
+    return fill;
+}
+
+std::vector<std::string> Texts(const BoardGenerator& board) {
+    std::vector<std::string> texts;
+    for (const Cell& cell : board.SpawnedCells()) texts.push_back(cell.text);
+    return texts;
+}
+
+}  // namespace
+
+// The editor's fill is the game's: from the same draws it writes the same board, and only logs more.
+TEST(BoardGenerator, TheShapeEditorsFillWritesTheGamesBoardFromTheSameDraws) {
+    int compared = 0;
+    for (int layout = 0; layout < static_cast<int>(Shipped().puzzles.size()); ++layout) {
+        for (int seed = 0; seed < 4; ++seed) {
+            BoardGenerator game = Generated(Shipped(), layout, seed);
+            if (game.GetFailure() != BoardGenerator::Failure::None) continue;
+            LogCapture log;
+            bool filled = false;
+            BoardGenerator editor = EditorFill(Shipped(), layout, seed, filled);
+            EXPECT_TRUE(filled);
+            EXPECT_EQ(Texts(editor), Texts(game)) << layout << "/" << seed;
+            EXPECT_EQ(editor.RepeatCount(), game.RepeatCount());
+            EXPECT_TRUE(editor.HiddenCells().empty());
+            EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+            EXPECT_EQ(log.Count("> "), log.Count(" (True)") + log.Count(" (False)"));
+            EXPECT_GT(log.Count("[Bug] "), 0);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 40);
+}
+
+// Where the game gives a layout up, the editor shows the fill as far as it got.
+TEST(BoardGenerator, TheShapeEditorsFillKeepsAnEquationOutOfAttemptsAndLetsTheLastRefillStand) {
+    PuzzleData dense = OneLayout(3, kDenseLattice);
+    const FailingSeeds seeds = DenseFailures();
+    LogCapture log;
+    bool filled = false;
+    BoardGenerator outOfAttempts = EditorFill(dense, 0, seeds.loopCap, filled);
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(outOfAttempts.GetFailure(), BoardGenerator::Failure::None);
+    EXPECT_EQ(log.Count("Loop Cap"), 0);
+    EXPECT_GT(log.CountExactly("Some math problem!"), 0);
+    EXPECT_EQ(log.Count("Some math problem! "), 0);
+    for (const Equation& equation : outOfAttempts.GetEquationsList())
+        EXPECT_EQ(outOfAttempts.FindCell(equation[equation.size() - 2])->text, "=");
+
+    BoardGenerator invalid = EditorFill(dense, 0, seeds.invalid, filled);
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(invalid.RepeatCount(), BoardGenerator::repeatCountLimit);
+    EXPECT_EQ(invalid.GetStatus(), BoardGenerator::Status::LimitExceeded);
+    EXPECT_EQ(log.Count("Board generation error!"), 0);
+}
