@@ -183,6 +183,7 @@ void BuildBoardArea(GameObject& safeArea, GameController& game, engine::Canvas& 
 void BuildGenerationPanel(GameObject& root, GameController& game) {
     GameObject& panel = Fill(root, "Generation");
     Panel(panel, ColorThemeEnum::Background, 0);
+    Spinner(panel, "Spinner", 120, {0, 200});
     LocalizedLabel(Rect(panel, "Title", {900, 100}, {0, 60}), "BuildingBoard", 56, ColorThemeEnum::Font, true);
     // Coloured by the board's generation status.
     game.labelOperatorsCount = &Label(Rect(panel, "Status", {900, 80}, {0, -40}), "", 32, Hex("#6B7280"));
@@ -263,7 +264,7 @@ void BuildGameScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     auto& canvas = root.AddComponent<engine::Canvas>();
     Backdrop(root);
-    GameObject& safeArea = Fill(root, "SafeArea");
+    GameObject& safeArea = SafeArea(root);
 
     GameObject& boardObject = root.CreateChild("GameController");
     auto& game = boardObject.AddComponent<GameController>();

@@ -45,6 +45,11 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, cons
 // The screen's background picture, light or dark with the theme, covering its parent in the
 // picture's own shape.
 engine::Image& Backdrop(engine::GameObject& parent);
+// The part of the screen no notch or bar covers, fitted on the scene's first frame; the screen's
+// pieces go under it.
+engine::GameObject& SafeArea(engine::GameObject& root);
+// A loading indicator turning in Accent.
+engine::Image& Spinner(engine::GameObject& parent, const std::string& name, float size, engine::Vector2 position);
 // A label showing the text of a key of the string table "GoogleTable" in the selected language.
 engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key, float size, Tone tone, bool bold = false,
                              engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
