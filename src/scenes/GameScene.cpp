@@ -20,8 +20,10 @@
 #include "modes/SolvedPanel.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SettingsKit.h"
 #include "scenes/UiKit.h"
 #include "ui/FontSettings.h"
+#include "ui/UpdateDifficultyName.h"
 
 namespace scenes {
 
@@ -59,7 +61,8 @@ engine::Text& CellLabel(GameObject& cell) {
     auto& rect = engine::RectTransform::Of(object);
     rect.SetAnchors({0.08f, 0.22f}, {0.92f, 0.78f});
     rect.SetSizeDelta({0, 0});
-    engine::Text& text = Label(object, "", 40, Hex("#1F2937"), true);
+    // Regular weight: the large-label setting makes the board's labels bold.
+    engine::Text& text = Label(object, "", 40, Hex("#1F2937"));
     text.autoSize = true;
     text.fontSizeMin = 8;
     text.fontSizeMax = 96;
@@ -131,6 +134,9 @@ TopBar BuildTopBar(GameObject& safeArea, GameController& game) {
     auto& timer = clock.AddComponent<GameTimerController>();
     timer.canvasGroup = &clock.AddComponent<engine::CanvasGroup>();
     timer.timerText = &Label(clock, "00:00", 64, ColorThemeEnum::Font, true);
+    // Not under the clock's own group: the name stays when the clock is switched off.
+    GameObject& difficulty = Rect(bar, "Difficulty", {300, 44}, {0, -88});
+    difficulty.AddComponent<UpdateDifficultyName>().label = &Label(difficulty, "", 32, ColorThemeEnum::FontDescription);
 
     engine::Button& sort = IconButton(bar, "Sort", "arrow_right", {270, 0}, [&game] { game.ChangeOrder(); });
     sort.gameObject().FindChild("Icon")->SetActive(false);
@@ -201,6 +207,24 @@ void BuildGenerationPanel(GameObject& root, GameController& game) {
     game.generationFailedPanel = failed.parent();
 }
 
+// Over the pause card: the board's settings, changed at once; leaving resumes the game.
+void BuildSettingsPanel(GameObject& root, engine::Button& gear) {
+    GameObject& card = CoveringDialog(root, "GameSettings", {840, 760});
+    GameObject& layer = *card.parent();
+    LocalizedLabel(Rect(card, "Title", {700, 100}, {0, 290}), "Settings", 72, ColorThemeEnum::Font, true);
+    SwitchRow(card, "Timer", "SettingTimer", SettingType::Timer, 744, {0, 150});
+    SwitchRow(card, "LargeFont", "SettingLargeFont", SettingType::LargeFont, 744, {0, 20});
+    DivisionSwitchRow(card, "Division", "SettingDivisionSign", 744, {0, -110});
+    auto* exit = &layer.AddComponent<GameSettingsController>();
+    GameObject* panel = &layer;
+    TextButton(card, "Resume", "Resume", {600, 132}, {0, -270}, true, [panel, exit] {
+        panel->SetActive(false);
+        exit->OnExit();
+    });
+    gear.onClick.Add([panel] { panel->SetActive(true); });
+    layer.SetActive(false);
+}
+
 void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& restart) {
     GameObject& root = scene.CreateRoot("Overlay");
     root.AddComponent<engine::Canvas>().sortingOrder = 10;
@@ -209,10 +233,17 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
     GameObject& card = Dialog(root, "Paused", {760, 760});
     GameObject& paused = *card.parent();
     pausePanel.panel = &paused;
-    LocalizedLabel(Rect(card, "Title", {700, 100}, {0, 290}), "Pause", 72, ColorThemeEnum::Font, true);
+    LocalizedLabel(Rect(card, "Title", {460, 100}, {0, 300}), "Pause", 72, ColorThemeEnum::Font, true);
+    // The difficulty being played: one badge per difficulty, each shown only for its own.
+    for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard, Difficulty::Insane}) {
+        GameObject& badge = Rect(card, std::string(EnumName(difficulty)), {460, 48}, {0, 228});
+        LocalizedLabel(badge, UpdateDifficultyName::NameKey(difficulty), 32, ColorThemeEnum::FontDescription);
+        badge.AddComponent<DifficultyText>().difficulty = difficulty;
+    }
+    engine::Button& gear = IconButton(card, "Settings", "gear", {290, 290}, {});
     PausePanel* panel = &pausePanel;
-    TextButton(card, "Resume", "Resume", {600, 132}, {0, 130}, true, [panel] { panel->Unpause(); });
-    TextButton(card, "Menu", "Menu", {600, 132}, {0, -30}, false, [&game] {
+    TextButton(card, "Resume", "Resume", {600, 132}, {0, 120}, true, [panel] { panel->Unpause(); });
+    TextButton(card, "Menu", "Menu", {600, 132}, {0, -40}, false, [&game] {
         game.Save();
         SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single);
     });
@@ -220,6 +251,7 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
     IconButton(card, "PreviousLayout", "arrow_left", {-150, -260}, [&game] { game.ChangeMap(false); });
     IconButton(card, "NextLayout", "arrow_right", {150, -260}, [&game] { game.ChangeMap(true); });
     paused.SetActive(false);
+    BuildSettingsPanel(root, gear);
 
     // Opening the prompt pauses the game, which shows the pause card: the prompt hides it.
     GameObject& prompt = CoveringDialog(root, "RestartPrompt", {760, 440});
