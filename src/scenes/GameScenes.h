@@ -19,6 +19,10 @@ void BuildGameServicesTestScene(engine::Scene& scene);
 void BuildLeaderboardScene(engine::Scene& scene);
 // On top: one row per region, the player's marked; choosing one saves it at once.
 void BuildRegionScene(engine::Scene& scene);
+// Opens the main menu alone on its first frame, leaving every other scene.
+void BuildReloadScene(engine::Scene& scene);
+// On top of the menu: five stars, Submit, and a link to the store's review page.
+void BuildRateUsScene(engine::Scene& scene);
 // Until the shop is built: an empty page on top with a close button.
 void BuildShopScene(engine::Scene& scene);
 

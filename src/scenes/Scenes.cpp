@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "core/SceneLoader.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -16,6 +17,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene("Game", BuildGameScene);
     engine::SceneManager::RegisterScene("Shop", BuildShopScene);
     engine::SceneManager::RegisterScene("Onboarding", BuildOnboardingScene);
+    engine::SceneManager::RegisterScene(ScenesData::Reload, BuildReloadScene);
     engine::SceneManager::RegisterScene("Leaderboard", BuildLeaderboardScene);
     engine::SceneManager::RegisterScene("Region", BuildRegionScene);
     engine::SceneManager::RegisterScene("GameServicesTest", BuildGameServicesTestScene);
