@@ -11,6 +11,7 @@
 #include "support/GameSceneTest.h"
 #include "support/UiTest.h"
 #include "ui/BackgroundThemeController.h"
+#include "ui/AnimatedSwitch.h"
 #include "ui/ColorThemeController.h"
 #include "ui/ThemePictures.h"
 
@@ -22,10 +23,12 @@ using engine::GameObject;
 // The colours every theme shares: feedback, coins, hearts.
 const char* const kFixedColours[] = {"#E5484D", "#30A46C", "#F5B400", "#F0445A"};
 
-// A cell, whose style is fixed per state, or a leaderboard tab, which colours its label and pill itself.
+// A cell, whose style is fixed per state, a leaderboard tab, which colours its label and pill itself,
+// or a settings switch, which keeps colours of its own (the division sign's pair per theme).
 bool ColouredByItsOwner(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
-        if (o->GetComponent<CellController>() || o->GetComponent<LeaderboardTypeSwitcher>()) return true;
+        if (o->GetComponent<CellController>() || o->GetComponent<LeaderboardTypeSwitcher>() || o->GetComponent<AnimatedSwitch>())
+            return true;
     return false;
 }
 

@@ -8,16 +8,18 @@
 #include "scenes/SettingsPage.h"
 #include "scenes/UiKit.h"
 #include "support/ScreenshotTest.h"
+#include "engine/Localization.h"
 #include "ui/ToggleData.h"
 
 namespace {
 
 constexpr const char* kPage = "Settings/Canvas/SafeArea/Page/List/Content";
 
-class SettingsPageTest : public ScreenshotTest {
+// Opening the settings page and finding its pieces.
+template <class Base>
+class WithSettingsPage : public Base {
 protected:
-    SettingsPageTest() : ScreenshotTest("settings") {}
-
+    using Base::Base;
     void OpenPage() {
         engine::SceneManager::RegisterScene("Settings", [](engine::Scene& scene) {
             engine::GameObject& root = scene.CreateRoot("Canvas");
@@ -27,30 +29,116 @@ protected:
             scenes::BuildSettingsPage(scenes::ui::Fill(area, "Page"));
         });
         engine::SceneManager::LoadScene("Settings");
-        automation.Frames(3);
+        this->automation.Frames(3);
     }
     std::string Path(const std::string& below) { return std::string(kPage) + "/" + below; }
-    engine::GameObject* Find(const std::string& below) { return automation.Find(Path(below)); }
-    void Scroll(float y) {
-        engine::RectTransform::Of(*automation.Find(kPage)).SetAnchoredPosition({0, y});
-        automation.Frames(2);
+    engine::GameObject* Find(const std::string& below) { return this->automation.Find(Path(below)); }
+    void TapOn(const std::string& below) {
+        this->Tap(Path(below));
+        this->automation.Frames(1);
     }
+    void Scroll(float y) {
+        engine::RectTransform::Of(*this->automation.Find(kPage)).SetAnchoredPosition({0, y});
+        this->automation.Frames(2);
+    }
+    AnimatedSwitch& Switch(const std::string& row) {
+        return *Find("Switches/" + row)->template GetComponent<AnimatedSwitch>();
+    }
+    std::string Text(const std::string& below) { return Find(below)->template GetComponent<engine::Text>()->text; }
+    bool Marked(const std::string& below) { return Find(below + "/Selection")->activeSelf(); }
 };
 
+class SettingsPageTest : public WithSettingsPage<ScreenshotTest> {
+protected:
+    SettingsPageTest() : WithSettingsPage<ScreenshotTest>("settings") {}
+};
+
+class SettingsPageRunTest : public WithSettingsPage<GameSceneTest> {};
+
 }  // namespace
+
+// Every switch flipped is stored; after a relaunch the page shows them as stored and a new board
+// follows them.
+TEST_F(SettingsPageRunTest, FlippedSwitchesSurviveARelaunch) {
+    Boot();
+    OpenPage();
+    const char* rows[] = {"Sound", "Timer", "LargeFont", "Division"};
+    for (const char* row : rows) {
+        EXPECT_EQ(Switch(row).isActive, std::string(row) == "Sound" || std::string(row) == "Timer") << row;
+        TapOn(std::string("Switches/") + row + "/Switch");
+    }
+    EXPECT_FALSE(Data().isSound);
+    EXPECT_FALSE(Data().isTimer);
+    EXPECT_TRUE(Data().isLargeFont);
+    EXPECT_TRUE(Data().isSlashDivisionSign);
+
+    Relaunch();
+    OpenPage();
+    for (const char* row : rows)
+        EXPECT_EQ(Switch(row).isActive, !(std::string(row) == "Sound" || std::string(row) == "Timer")) << row;
+    EXPECT_FALSE(Data().isSound);
+    EXPECT_TRUE(Data().isSlashDivisionSign);
+}
+
+// A language button relabels the page, moves the mark, and the choice survives a relaunch.
+TEST_F(SettingsPageRunTest, ALanguageButtonRelabelsMovesTheMarkAndIsKept) {
+    Boot();
+    OpenPage();
+    EXPECT_EQ(Text("Title"), "Settings");
+    EXPECT_TRUE(Marked("Languages/en"));
+    for (const auto& [code, title] : std::vector<std::pair<std::string, std::string>>{
+             {"de", "Einstellungen"}, {"ru", "Настройки"}, {"uk", "Налаштування"}, {"fr", "Paramètres"}}) {
+        TapOn("Languages/" + code);
+        EXPECT_EQ(Text("Title"), title);
+        EXPECT_EQ(Text("Switches/Sound/Label"),
+                  engine::LocalizationSystem::Main().GetLocalizedString("GoogleTable", "SettingSound"));
+        for (const engine::Locale& locale : engine::DefaultLocales())
+            EXPECT_EQ(Marked("Languages/" + locale.code), locale.code == code) << locale.code;
+    }
+    Relaunch();
+    OpenPage();
+    EXPECT_EQ(Text("Title"), "Paramètres");
+    EXPECT_TRUE(Marked("Languages/fr"));
+    EXPECT_FALSE(Marked("Languages/en"));
+}
+
+// A typed name is saved, shown and kept; a long one with a line break is stored capped and clean.
+TEST_F(SettingsPageRunTest, ATypedNameIsSavedShownAndKept) {
+    Boot();
+    OpenPage();
+    EXPECT_EQ(Text("Profile/Header/PlayerName"), *Data().playerName);
+    auto* field = Find("Profile/NameField")->GetComponent<engine::InputField>();
+    TapOn("Profile/NameField");
+    ASSERT_TRUE(field->isFocused());
+    field->OnTextInput("Ada <b>L</b>");
+    TapOn("Profile/SaveName");
+    EXPECT_EQ(Data().playerName, "Ada <b>L</b>");
+    EXPECT_EQ(Text("Profile/Header/PlayerName"), "Ada <b>L</b>");
+    Relaunch();
+    OpenPage();
+    EXPECT_EQ(Text("Profile/Header/PlayerName"), "Ada <b>L</b>");
+    field = Find("Profile/NameField")->GetComponent<engine::InputField>();
+    EXPECT_EQ(field->text(), "Ada <b>L</b>");
+
+    // Pasted past the field's limit: the field keeps twenty, and a line break among them goes.
+    field->SetText("");
+    TapOn("Profile/NameField");
+    field->OnTextInput("Line\nbreak" + std::string(190, 'z'));
+    TapOn("Profile/SaveName");
+    EXPECT_EQ(Data().playerName, "Linebreak" + std::string(10, 'z'));
+    EXPECT_NE(ScratchFolder::Read(data / "PlayerData.json").find("\"Linebreakzzzzzzzzzz\""), std::string::npos);
+}
 
 TEST_P(SettingsPageTest, ThePageInBothThemesAndLanguages) {
     Boot();
     automation.Seconds(2.1);
     OpenPage();
     for (const char* language : {"en", "de", "ru"}) {
-        std::string error;
-        ASSERT_TRUE(automation.Tap(Path(std::string("Languages/") + language), error)) << error;
-        automation.Frames(2);
+        Scroll(900);
+        TapOn(std::string("Languages/") + language);
         for (const char* theme : {"ThemeLight", "ThemeDark"}) {
             Scroll(0);
-            ASSERT_TRUE(automation.Tap(Path(std::string("Theme/Choices/") + theme), error)) << error;
-            automation.Frames(2);
+            TapOn(std::string("Theme/Choices/") + theme);
             Shot(std::string(language) + "-" + theme + "-top");
             Scroll(900);
             Shot(std::string(language) + "-" + theme + "-foot");
