@@ -199,8 +199,7 @@ void BuildGenerationPanel(GameObject& root, GameController& game) {
     game.generationPanel = &panel;
 
     GameObject& failed = Dialog(panel, "Failed", {760, 440});
-    LocalizedLabel(Rect(failed, "Message", {700, 160}, {0, 80}), "BoardsFailed", 44, ColorThemeEnum::Font, true)
-        .wrapping = true;
+    FittedText(LocalizedLabel(Rect(failed, "Message", {700, 160}, {0, 80}), "BoardsFailed", 44, ColorThemeEnum::Font, true));
     TextButton(failed, "Menu", "Menu", {600, 132}, {0, -110}, true,
                [] { SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single); });
     failed.parent()->SetActive(false);
@@ -256,9 +255,7 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
     // Opening the prompt pauses the game, which shows the pause card: the prompt hides it.
     GameObject& prompt = CoveringDialog(root, "RestartPrompt", {760, 440});
     GameObject& promptLayer = *prompt.parent();
-    LocalizedLabel(Rect(prompt, "Title", {700, 160}, {0, 110}), "RestartQuestion", 44,
-          ColorThemeEnum::Font, true)
-        .wrapping = true;
+    FittedText(LocalizedLabel(Rect(prompt, "Title", {700, 160}, {0, 110}), "RestartQuestion", 44, ColorThemeEnum::Font, true));
     GameObject* promptObject = &promptLayer;
     TextButton(prompt, "Yes", "Restart", {300, 132}, {-170, -100}, true, [&game] { game.RestartMap(true); });
     TextButton(prompt, "No", "Cancel", {300, 132}, {170, -100}, false, [&game, promptObject] {

@@ -11,6 +11,7 @@
 #include "scenes/SettingsKit.h"
 #include "scenes/UiKit.h"
 #include "ui/ChangeLanguage.h"
+#include "ui/HorizontalLayoutUpdater.h"
 #include "ui/PaletteController.h"
 #include "ui/PlayerName.h"
 #include "ui/PlayerNameController.h"
@@ -61,7 +62,7 @@ void Profile(GameObject& list) {
 
     LocalizedLabel(Rect(card, "FieldTitle", {kInner, 48}, {0, 24}), "PlayerName", 32, ColorThemeEnum::FontDescription,
                    false, engine::TextAnchor::MiddleLeft);
-    GameObject& field = Rect(card, "NameField", {580, 112}, {-154, -90});
+    GameObject& field = Rect(card, "NameField", {560, 112}, {-164, -90});
     engine::Image& box = Panel(field, ColorThemeEnum::Background, 20);
     box.outlineWidth = 3;
     box.outlineColor = Hex("#B9C7E6");
@@ -78,7 +79,7 @@ void Profile(GameObject& list) {
                                         engine::TextAnchor::MiddleLeft);
     auto* controller = &field.AddComponent<PlayerNameController>();
     controller->inputField = &input;
-    TextButton(card, "SaveName", "SaveName", {260, 112}, {314, -90}, true, [controller] { controller->SaveName(); });
+    TextButton(card, "SaveName", "SaveName", {280, 112}, {304, -90}, true, [controller] { controller->SaveName(); });
 }
 
 void Switches(GameObject& list) {
@@ -112,19 +113,23 @@ void Themes(GameObject& list) {
     engine::Button& palette = IconButton(card, "Palette", ThemePictures::kPaletteIcon, {-kInner / 2 + 66, 0}, {});
     auto* themes = &card.AddComponent<PaletteController>();
     palette.onClick.Add([themes] { themes->ChangeColorTheme(); });
+    // A static row, laid out once each time it is shown.
     GameObject& choices = Rect(card, "Choices", {kInner - 156, 120}, {78, 0});
+    auto& row = choices.AddComponent<engine::HorizontalLayoutGroup>();
+    row.spacing = 16;
+    row.childAlignment = engine::TextAnchor::MiddleCenter;
+    row.SetEnabled(false);
+    choices.AddComponent<HorizontalLayoutUpdater>();
     themes->panel = &choices;
     const std::pair<ColorThemeName, const char*> options[] = {{ColorThemeName::Light, "ThemeLight"},
                                                               {ColorThemeName::Dark, "ThemeDark"}};
-    float x = -178;
     for (const auto& [theme, key] : options) {
         engine::Button* button = nullptr;
-        GameObject& mark = ChoiceButton(choices, key, key, true, {340, 112}, {x, 0}, button);
+        GameObject& mark = ChoiceButton(choices, key, key, true, {340, 112}, {}, button);
         auto* selection = &button->gameObject().AddComponent<ThemeSelection>();
         selection->themeName = theme;
         selection->selection = &mark;
         button->onClick.Add([selection] { selection->SetTheme(); });
-        x += 356;
     }
 }
 

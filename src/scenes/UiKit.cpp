@@ -11,6 +11,7 @@
 #include "ui/ButtonPressAnimation.h"
 #include "ui/FakeLoadingSpinner.h"
 #include "ui/SafeAreaFit.h"
+#include "ui/TextContainerFitter.h"
 #include "ui/ThemePictures.h"
 
 namespace scenes::ui {
@@ -140,6 +141,12 @@ engine::Image& Backdrop(engine::GameObject& parent) {
     theme.themeLight = ThemePictures::kLightBackground;
     theme.themeDark = ThemePictures::kDarkBackground;
     return image;
+}
+
+engine::Text& FittedText(engine::Text& label) {
+    label.wrapping = true;
+    label.gameObject().AddComponent<Dorsk::TextContainerFitter>().m_TextLabel = &label;
+    return label;
 }
 
 engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& textKey,

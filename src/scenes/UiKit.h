@@ -53,6 +53,8 @@ engine::Image& Spinner(engine::GameObject& parent, const std::string& name, floa
 // A label showing the text of a key of the string table "GoogleTable" in the selected language.
 engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key, float size, Tone tone, bool bold = false,
                              engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// Lets a label wrap over several lines, its rectangle as high as its lines, centred where it was.
+engine::Text& FittedText(engine::Text& label);
 // A button 132 high with its label: the primary one in Accent with white text, the others on the
 // panel colour with Accent text. The label is the text of textKey in the string table.
 engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& textKey,
