@@ -13,7 +13,6 @@
 #include "engine/AudioClip.h"
 #include "engine/Physics2D.h"
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +22,8 @@
 #include "scenes/SettingsKit.h"
 #include "scenes/UiKit.h"
 #include "ui/FontSettings.h"
+#include "ui/InputBlockController.h"
+#include "ui/SceneController.h"
 #include "ui/UpdateDifficultyName.h"
 
 namespace scenes {
@@ -267,6 +268,12 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
         promptObject->SetActive(true);
         game.AskIfWantToRestart();
     });
+
+    // Invisible; takes the touches only while a mode blocks them.
+    GameObject& blocker = Fill(root, "InputBlock");
+    auto& block = blocker.AddComponent<InputBlockController>();
+    block.blockImage = &Panel(blocker, engine::Color{0, 0, 0, 0}, 0);
+    block.blockImage->raycastTarget = false;
 }
 
 void BuildSolvedPanel(engine::Scene& scene, GameTimerController& timer) {
@@ -297,6 +304,11 @@ void BuildGameScene(engine::Scene& scene) {
 
     GameObject& boardObject = root.CreateChild("GameController");
     auto& game = boardObject.AddComponent<GameController>();
+    // The back key leaves for the menu as the pause card's Menu button does, the game saved.
+    auto& shell = root.AddComponent<SceneController>();
+    shell.isLoadAnotherScene = true;
+    shell.sceneToLoadOnExit = ScenesData::MainMenu;
+    shell.onSceneClose.Add([&game] { game.Save(); });
     game.puzzleData = data.puzzles;
     game.allowedOperatorsCount = data.operators;
     game.cellPlacedSound = Sounds().placed;
@@ -314,9 +326,10 @@ void BuildGameScene(engine::Scene& scene) {
 void BuildShopScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
+    OnTopShell(root);
     GameObject& card = Dialog(root, "Shop", {900, 1200});
     LocalizedLabel(Rect(card, "Title", {800, 100}, {0, 480}), "Shop", 72, ColorThemeEnum::Font, true);
-    IconButton(card, "Close", "cross", {360, 480}, [] { engine::SceneManager::UnloadScene("Shop"); });
+    CloseButton(card, {360, 480});
 }
 
 }  // namespace scenes

@@ -1,6 +1,5 @@
 #include "core/SceneLoader.h"
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "progression/Flag.h"
@@ -80,8 +79,9 @@ void BuildLeaderboardScene(engine::Scene& scene) {
     const EditorData& data = EditorData::Get();
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
+    OnTopShell(root);
     Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
-    TitleBar(root, "Leaderboard", [] { engine::SceneManager::UnloadScene("Leaderboard"); });
+    TitleBar(root, "Leaderboard");
     RegionButton(root);
     Tabs(root, data);
 

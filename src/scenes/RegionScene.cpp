@@ -1,5 +1,4 @@
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "progression/RegionSelectorController.h"
@@ -31,8 +30,9 @@ void RegionRow(GameObject& row) {
 void BuildRegionScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 40;
+    OnTopShell(root);
     Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
-    TitleBar(root, "Region", [] { engine::SceneManager::UnloadScene("Region"); });
+    TitleBar(root, "Region");
 
     GameObject& list = root.CreateChild("Regions");
     auto& selector = list.AddComponent<RegionSelectorController>();

@@ -11,6 +11,7 @@
 #include "ui/ButtonPressAnimation.h"
 #include "ui/FakeLoadingSpinner.h"
 #include "ui/SafeAreaFit.h"
+#include "ui/SceneController.h"
 #include "ui/TextContainerFitter.h"
 #include "ui/ThemePictures.h"
 
@@ -169,10 +170,24 @@ engine::Button& IconButton(engine::GameObject& parent, const std::string& name, 
     return button;
 }
 
-engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey, std::function<void()> onClose) {
+SceneController& OnTopShell(engine::GameObject& root) {
+    auto& shell = root.AddComponent<SceneController>();
+    shell.canvasGroup = &root.AddComponent<engine::CanvasGroup>();
+    shell.isHaveAnimation = true;
+    return shell;
+}
+
+engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position) {
+    engine::Button& button = IconButton(parent, "Close", "cross", position, {});
+    Close* close = &button.gameObject().AddComponent<Close>();
+    button.onClick.Add([close] { close->TryClose(); });
+    return button;
+}
+
+engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey) {
     engine::GameObject& bar = Rect(parent, "TitleBar", {984, 132}, {0, 846});
     LocalizedLabel(Rect(bar, "Title", {680, 132}), titleKey, 64, ColorThemeEnum::Font, true);
-    IconButton(bar, "Close", "cross", {426, 0}, std::move(onClose));
+    CloseButton(bar, {426, 0});
     return bar;
 }
 

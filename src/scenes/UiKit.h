@@ -11,6 +11,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
+class SceneController;
+
 // The small pieces the scene builders compose, in the style guide's sizes, following the colour theme.
 namespace scenes::ui {
 
@@ -62,9 +64,14 @@ engine::Button& TextButton(engine::GameObject& parent, const std::string& name, 
 // A square button on the panel colour with one Accent icon; the action may be added later.
 engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                            engine::Vector2 position, std::function<void()> onClick);
+// The shell of a scene opened on top, on its root: the root fades in and out over 0.2 s, and the
+// back key and the close buttons close the scene.
+SceneController& OnTopShell(engine::GameObject& root);
+// An icon button with a cross that closes the topmost scene through its shell.
+engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position);
 // The bar at the top of a screen opened on top: its title (a key of the string table) and a close
 // button at the right.
-engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey, std::function<void()> onClose);
+engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey);
 // A list that scrolls vertically inside its rectangle, clipped to it; its rows go under the returned
 // content, top to bottom, `spacing` apart and inset by `padding`.
 engine::GameObject& ScrollList(engine::GameObject& parent, const std::string& name, engine::Vector2 size,

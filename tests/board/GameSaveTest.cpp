@@ -64,6 +64,27 @@ TEST_F(GameSaveTest, TheContinueReplayWritesNothingAndTheNextMoveIsWritten) {
     EXPECT_EQ(OnDisk().currentGame->placedCells.size(), 2u);
 }
 
+TEST_F(GameSaveTest, TheBackKeySavesTheGameAndLeavesForTheMenuAlone) {
+    Boot();
+    StartFromMenu("Easy");
+    engine::Vector2 spot = HiddenSpots().front();
+    Place(spot);
+    automation.Seconds(2);
+    std::filesystem::remove(SavePath());
+    automation.KeyBack();
+    automation.Frames(2);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr);
+    ASSERT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetLoadedScenes().size(), 1u);
+    ASSERT_TRUE(std::filesystem::exists(SavePath())) << "the game was not saved on the way out";
+    EXPECT_EQ(OnDisk().currentGame->placedCells.size(), 1u);
+    EXPECT_GE(OnDisk().currentGame->time, 2);
+
+    automation.KeyBack();
+    automation.Frames(2);
+    EXPECT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr) << "the back key does nothing on the menu";
+}
+
 struct SavedCase {
     const char* name;
     GameType gameType;

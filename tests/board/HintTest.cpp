@@ -55,8 +55,7 @@ TEST_P(HintBalanceTest, AHintCostsAHintThenCoinsElseOpensTheShop) {
     EXPECT_EQ(Placed(), c.shop ? 0 : 1);
     if (c.shop) {
         EXPECT_TRUE(Game()->gameTimerController->isPaused);
-        Tap("Shop/Canvas/Shop/Card/Close");
-        automation.Frames(2);
+        CloseOnTop("Shop/Canvas/Shop/Card/Close");
         EXPECT_EQ(engine::SceneManager::GetSceneByName("Shop"), nullptr);
     } else {
         for (auto& tile : Game()->hiddenCells) EXPECT_TRUE(!tile->isPlaced || PlacedRight(*tile));

@@ -16,8 +16,7 @@ protected:
         GameSceneTest::SetUp();
         UseSettings(R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00"}})");
         Boot();
-        Tap("MainMenu/Canvas/Leaderboard");
-        automation.Frames(1);
+        OpenOnTop("MainMenu/Canvas/Leaderboard");
     }
     std::vector<engine::GameObject*> Rows() const {
         std::vector<engine::GameObject*> rows;
@@ -76,8 +75,7 @@ TEST_F(LeaderboardSceneTest, ChoosingARegionSavesItAndTheHeaderFollowsInTheSameF
     Tap("Leaderboard/Canvas/Tabs/Country");
     EXPECT_EQ(Text("Leaderboard/Canvas/Region/RegionInfo"), Localized("ChooseRegion"));
     EXPECT_EQ(automation.Find("Leaderboard/Canvas/Region/Flag")->GetComponent<engine::Image>()->sprite, "flag_default");
-    Tap("Leaderboard/Canvas/Region");
-    automation.Frames(1);
+    OpenOnTop("Leaderboard/Canvas/Region");
     engine::GameObject* content = automation.Find("Region/Canvas/List/Content");
     ASSERT_NE(content, nullptr);
     ASSERT_EQ(content->childCount(), 9u);
@@ -104,7 +102,7 @@ TEST_F(LeaderboardSceneTest, ChoosingARegionSavesItAndTheHeaderFollowsInTheSameF
     EXPECT_EQ(savesAfter, saves + 1) << "choosing the chosen row saves again";
     EXPECT_EQ(marked(), (std::vector<std::string>{"Germany"}));
 
-    Tap("Region/Canvas/TitleBar/Close");
+    CloseOnTop("Region/Canvas/TitleBar/Close");
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Region"), nullptr);
     EXPECT_EQ(Rows().size(), 1u) << "the Country tab is made again only when it is chosen";
     Tap("Leaderboard/Canvas/Tabs/Country");

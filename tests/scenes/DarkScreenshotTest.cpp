@@ -92,12 +92,10 @@ TEST_P(DarkScreenshotTest, TheLeaderboardAndTheRegionScreen) {
     automation.Seconds(2.1);  // the sign-in's note at the top is gone
     State().ChangeColorTheme(ColorThemeName::Dark);
     Open("MainMenu");
-    Tap("MainMenu/Canvas/Leaderboard");
-    automation.Frames(2);
+    OpenOnTop("MainMenu/Canvas/Leaderboard");
     engine::PixelImage leaderboard = Shot("leaderboard");
     ExpectNear(At(leaderboard, 20, 20), "#121826", "the leaderboard's background");
-    Tap("Leaderboard/Canvas/Region");
-    automation.Frames(2);
+    OpenOnTop("Leaderboard/Canvas/Region");
     engine::PixelImage region = Shot("region");
     ExpectNear(At(region, 20, 20), "#121826", "the region screen's background");
 }

@@ -21,8 +21,7 @@ TEST_P(LeaderboardScreenshotTest, BothTabsTheRegionScreenAndBothAds) {
     Boot();
     automation.Seconds(2.1);  // the sign-in's note at the top is gone
     Data().endlessMaxScore = 1500;
-    Tap("MainMenu/Canvas/Leaderboard");
-    automation.Frames(2);
+    OpenOnTop("MainMenu/Canvas/Leaderboard");
     engine::PixelImage world = Shot("world");
     // The first row's gold medal left of the list.
     engine::Color medal = At(world, 130, 530 + 60);
@@ -31,11 +30,10 @@ TEST_P(LeaderboardScreenshotTest, BothTabsTheRegionScreenAndBothAds) {
 
     Tap("Leaderboard/Canvas/Tabs/Country");
     Shot("country-no-region");
-    Tap("Leaderboard/Canvas/Region");
-    automation.Frames(2);
+    OpenOnTop("Leaderboard/Canvas/Region");
     Tap("Region/Canvas/List/Content/Row#3");
     Shot("region");
-    Tap("Region/Canvas/TitleBar/Close");
+    CloseOnTop("Region/Canvas/TitleBar/Close");
     Tap("Leaderboard/Canvas/Tabs/Country");
     Shot("country");
 

@@ -97,6 +97,17 @@ protected:
         automation.Frames(1);
         if (path.rfind("Game/Canvas/SafeArea/Tray/", 0) == 0) automation.Seconds(0.3);
     }
+    // Taps a button that opens a scene on top, and waits until its fade-in has ended: until then
+    // the scene takes no touches.
+    void OpenOnTop(const std::string& button) {
+        Tap(button);
+        automation.Seconds(0.25);
+    }
+    // Taps a button that closes the scene on top, and waits until its fade-out has ended.
+    void CloseOnTop(const std::string& button) {
+        Tap(button);
+        automation.Seconds(0.25);
+    }
     // Drags a tile onto a spot through the driver, the lifted tile under the pointer.
     void DragTile(const HiddenCell& tile, engine::Vector2 spot) {
         ASSERT_TRUE(tile.cellSlot.Get());
