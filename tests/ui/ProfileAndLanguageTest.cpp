@@ -40,13 +40,6 @@ protected:
         StartModules({storage, language});
     }
 
-    GameObject& Built(const std::string& name, const std::function<void(GameObject&)>& wire) {
-        GameObject& object = engine::SceneManager::GetActiveScene()->CreateRoot(name);
-        object.SetActive(false);
-        wire(object);
-        object.SetActive(true);
-        return object;
-    }
 
     struct NameField {
         PlayerNameController* controller;

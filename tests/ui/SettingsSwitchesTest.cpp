@@ -43,13 +43,6 @@ protected:
         StartModules({storage, state});
     }
 
-    GameObject& Built(const std::string& name, const std::function<void(GameObject&)>& wire) {
-        GameObject& object = engine::SceneManager::GetActiveScene()->CreateRoot(name);
-        object.SetActive(false);
-        wire(object);
-        object.SetActive(true);
-        return object;
-    }
 
     struct Plain {
         ToggleController* toggle;
