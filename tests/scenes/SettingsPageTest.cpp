@@ -146,4 +146,28 @@ TEST_P(SettingsPageTest, ThePageInBothThemesAndLanguages) {
     }
 }
 
+// The pause card with the difficulty and its gear, and the board's settings over it.
+TEST_P(SettingsPageTest, TheGamesPauseCardAndSettingsPanel) {
+    Boot();
+    automation.Seconds(2.1);
+    for (const char* language : {"de", "ru"}) {
+        engine::LocalizationSystem& languages = engine::LocalizationSystem::Main();
+        const engine::Locale locale = *engine::FindLocaleOrFallback(languages.GetAvailableLocales(), language);
+        EventBusSystem::EventBus::RaiseEvent<ILanguageHandler>([&](ILanguageHandler& h) { h.OnSelect(locale); });
+        for (ColorThemeName theme : {ColorThemeName::Light, ColorThemeName::Dark}) {
+            State().ChangeColorTheme(theme);
+            StartFromMenu("Hard");
+            Tap("Game/Canvas/SafeArea/TopBar/Pause");
+            const std::string name = std::string(language) + "-" + std::string(EnumName(theme));
+            Shot("pause-" + name);
+            Tap("Game/Overlay/Paused/Card/Settings");
+            automation.Frames(2);
+            Shot("game-settings-" + name);
+            Tap("Game/Overlay/GameSettings/Card/Resume");
+            engine::SceneManager::LoadScene("MainMenu");
+            automation.Frames(2);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, SettingsPageTest, kPhoneSizes, PhoneSizeName);
