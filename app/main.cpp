@@ -16,7 +16,6 @@
 #include "engine/FrontEnd.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Log.h"
-#include "engine/MotionInput.h"
 #include "engine/SceneManager.h"
 #include "engine/Stopwatch.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -120,7 +119,6 @@ int RunWindow(const CommandLine& options) {
             }
         }
         if (engine.quitRequested()) break;
-        engine::MotionInput::SetAcceleration(window->Acceleration());
         double now = clock.ElapsedSeconds();
         engine.RunFrame(now - last);
         last = now;

@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/MotionInput.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -169,7 +168,6 @@ void Engine::Reset() {
     buildDepth_ = 0;
     quitRequested_ = false;
     Time::Reset();
-    MotionInput::Reset();
     for (auto& hook : ResetHooks()) hook();
     Log::ResetCallbacks();
 }

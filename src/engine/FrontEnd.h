@@ -5,7 +5,6 @@
 
 #include "engine/InputEvents.h"
 #include "engine/Math.h"
-#include "engine/MotionInput.h"
 #include "engine/Renderer.h"
 
 namespace engine {
@@ -41,8 +40,6 @@ public:
     // Text input (the on-screen keyboard on a phone) for a focused text field.
     virtual void StartTextInput() = 0;
     virtual void StopTextInput() = 0;
-    // The acceleration in g, read afresh; a steady 1 g where the machine has no sensor.
-    virtual Vector3 Acceleration() { return MotionInput::kAtRest; }
 };
 
 }  // namespace engine

@@ -2,14 +2,14 @@
 
 #include "core/EventInterfaces.h"
 #include "engine/Log.h"
-#include "engine/MotionInput.h"
+#include "engine/Accelerometer.h"
 #include "engine/Time.h"
 
 void ShakeDetection::Start() { squaredShakeThreshold = shakeDetectionThreshold * shakeDetectionThreshold; }
 
 void ShakeDetection::Update() {
     if (!isActive) return;
-    const engine::Vector3 g = engine::MotionInput::acceleration();
+    const engine::Vector3 g = engine::Accelerometer::acceleration();
     const float now = static_cast<float>(engine::Time::unscaledTime());
     if (g.x * g.x + g.y * g.y + g.z * g.z < squaredShakeThreshold || now < timeSinceLastShake + minShakeInterval) return;
     engine::Debug::Log("Shake!");

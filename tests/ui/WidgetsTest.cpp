@@ -4,7 +4,7 @@
 
 #include "core/EventBus.h"
 #include "core/EventInterfaces.h"
-#include "engine/MotionInput.h"
+#include "engine/Accelerometer.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -224,9 +224,9 @@ TEST_F(WidgetsTest, ShakesCloserThanTheIntervalGiveOneReport) {
     Load();
     ShakeListener listener;
     auto shake = [this] {
-        engine::MotionInput::SetAcceleration({0, 2.5f, -1});
+        engine::Accelerometer::SetReading({0, 2.5f, -1});
         driver.Frames(1);
-        engine::MotionInput::SetAcceleration(engine::MotionInput::kAtRest);
+        engine::Accelerometer::SetReading(engine::Accelerometer::kAtRest);
     };
     // Within the interval of the start: not reported.
     shake();
@@ -241,7 +241,7 @@ TEST_F(WidgetsTest, ShakesCloserThanTheIntervalGiveOneReport) {
     EXPECT_EQ(lines, 1);
     // Below the threshold nothing is reported, and an inactive detector reads nothing.
     driver.Seconds(1);
-    engine::MotionInput::SetAcceleration({0, 1.9f, 0});
+    engine::Accelerometer::SetReading({0, 1.9f, 0});
     driver.Frames(1);
     detection->isActive = false;
     shake();

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "engine/Log.h"
-#include "engine/sdl/SdlMotionSensor.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace engine {
@@ -61,7 +60,6 @@ public:
 
     void StartTextInput() override { SDL_StartTextInput(); }
     void StopTextInput() override { SDL_StopTextInput(); }
-    Vector3 Acceleration() override { return motion_.Read(); }
 
 private:
     // Mouse and touch positions come in window points; the canvas works in drawable pixels.
@@ -174,7 +172,6 @@ private:
     SDL_Window* window_;
     SDL_Renderer* sdlRenderer_;
     std::unique_ptr<SdlRenderer> renderer_;
-    SdlMotionSensor motion_;
     std::map<SDL_FingerID, int> touches_;
     bool paused_ = false;
     Uint64 nextFrame_ = 0;
