@@ -28,7 +28,9 @@ bool GameStart::IsPlayable(const std::shared_ptr<CurrentGame>& record) const {
                        [&](const DifficultySettings& s) { return s.difficulty == record->difficulty; });
 }
 
-bool GameStart::CanContinue(const std::shared_ptr<CurrentGame>& saved) const { return IsPlayable(saved) && !saved->isGameEnded; }
+bool GameStart::CanContinue(const std::shared_ptr<CurrentGame>& saved) const {
+    return IsPlayable(saved) && !saved->isGameEnded && saved->mapSeed != 0;
+}
 
 std::optional<GameStart::Setup> GameStart::Start(State& state) {
     if (state.gameType == GameType::Endless && state.savedEndlessRun && state.savedEndlessRun->isNextStage)

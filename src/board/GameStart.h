@@ -63,7 +63,7 @@ public:
     // A kept record rebuilds its board only on a layout that exists and a difficulty the tables know;
     // on anything else it would give another board, and its first save would overwrite the record.
     bool IsPlayable(const std::shared_ptr<CurrentGame>& record) const;
-    // A saved game the menu may offer: playable and not ended.
+    // A saved game the menu may offer: playable, not ended, and with a board drawn (a map seed).
     bool CanContinue(const std::shared_ptr<CurrentGame>& saved) const;
 
     // The hash of a new GUID.

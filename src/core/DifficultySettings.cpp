@@ -1,11 +1,22 @@
 #include "core/DifficultySettings.h"
 
+#include <iterator>
+#include <stdexcept>
+
 #include "core/DataError.h"
 #include "engine/Format.h"
 
 const char* DifficultyName(Difficulty difficulty) {
     std::string_view name = EnumName(difficulty);
     return name.empty() ? "?" : name.data();
+}
+
+const char* DifficultyKey(Difficulty difficulty) {
+    static constexpr const char* keys[] = {"Easy", "Medium", "Hard", "Expert"};
+    int index = static_cast<int>(difficulty);
+    if (index < 0 || index >= static_cast<int>(std::size(keys)))
+        throw std::out_of_range("No name for difficulty " + std::to_string(index));
+    return keys[index];
 }
 
 std::optional<Difficulty> ParseDifficulty(const std::string& text) {

@@ -10,6 +10,9 @@
 #include "core/GameEnums.h"
 
 const char* DifficultyName(Difficulty difficulty);
+// The key of the difficulty's name in the string table ("Medium" for Normal, "Expert" for Insane);
+// throws std::out_of_range for a value outside the enumeration.
+const char* DifficultyKey(Difficulty difficulty);
 // A member name ("Easy") or its number ("0").
 std::optional<Difficulty> ParseDifficulty(const std::string& text);
 

@@ -8,8 +8,11 @@ namespace scenes {
 
 // The board, its tray, clock, pause, hint and restart controls, the overlays and the solved panel.
 void BuildGameScene(engine::Scene& scene);
-// Until the main menu is built: one button per difficulty and a Continue button for a saved game.
+// The main menu: its pages (the first with the title, the balances and the launchers), the endless
+// run's panel, the start-up steps and the interstitial at the menu.
 void BuildMainMenuScene(engine::Scene& scene);
+// On top of the menu or the end screen: a button per difficulty, each starting a new casual game.
+void BuildSelectDifficultyScene(engine::Scene& scene);
 // Until the onboarding pages are built: a welcome page with the rules and a button to the menu.
 void BuildOnboardingScene(engine::Scene& scene);
 // The developer's test bench of the game-services client; only tests open it.

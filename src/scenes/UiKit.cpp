@@ -9,6 +9,7 @@
 #include "ui/BackgroundThemeController.h"
 #include "ui/ColorThemeController.h"
 #include "ui/ButtonPressAnimation.h"
+#include "ui/CurrencyController.h"
 #include "ui/FakeLoadingSpinner.h"
 #include "ui/SafeAreaFit.h"
 #include "ui/SceneController.h"
@@ -155,7 +156,7 @@ engine::Button& TextButton(engine::GameObject& parent, const std::string& name, 
     engine::GameObject& object = Rect(parent, name, size, position);
     Panel(object, primary ? ColorThemeEnum::Accent : ColorThemeEnum::BackgroundPanels, 24, true);
     engine::Button& button = PressableButton(object);
-    button.onClick.Add(std::move(onClick));
+    if (onClick) button.onClick.Add(std::move(onClick));
     LocalizedLabel(Fill(object, "Label"), textKey, 44, primary ? Tone(Hex("#FFFFFF")) : Tone(ColorThemeEnum::Accent), true);
     return button;
 }
@@ -182,6 +183,21 @@ engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position
     Close* close = &button.gameObject().AddComponent<Close>();
     button.onClick.Add([close] { close->TryClose(); });
     return button;
+}
+
+CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& name, Currency currency,
+                                 engine::Vector2 position) {
+    engine::GameObject& pill = Rect(parent, name, {240, 100}, position);
+    Panel(pill, ColorThemeEnum::BackgroundPanels, 50, true);
+    auto& button = pill.AddComponent<engine::Button>();
+    button.disabledColor = button.normalColor;
+    const bool coins = currency == Currency::Coins;
+    Icon(pill, "Icon", coins ? "coin" : "hint", 60, coins ? Tone(Hex("#F5B400")) : Tone(ColorThemeEnum::Accent), {-75, 0});
+    auto& controller = pill.AddComponent<CurrencyController>();
+    controller.currencyType = currency;
+    controller.button = &button;
+    controller.valueLabel = &Label(Rect(pill, "Value", {150, 80}, {30, 0}), "0", 44, ColorThemeEnum::Font, true);
+    return controller;
 }
 
 engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey) {

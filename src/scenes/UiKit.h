@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
+class CurrencyController;
 class SceneController;
 
 // The small pieces the scene builders compose, in the style guide's sizes, following the colour theme.
@@ -58,7 +59,8 @@ engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key,
 // Lets a label wrap over several lines, its rectangle as high as its lines, centred where it was.
 engine::Text& FittedText(engine::Text& label);
 // A button 132 high with its label: the primary one in Accent with white text, the others on the
-// panel colour with Accent text. The label is the text of textKey in the string table.
+// panel colour with Accent text. The label is the text of textKey in the string table; the action
+// may be added later.
 engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& textKey,
                            engine::Vector2 size, engine::Vector2 position, bool primary, std::function<void()> onClick);
 // A square button on the panel colour with one Accent icon; the action may be added later.
@@ -69,6 +71,10 @@ engine::Button& IconButton(engine::GameObject& parent, const std::string& name, 
 SceneController& OnTopShell(engine::GameObject& root);
 // An icon button with a cross that closes the topmost scene through its shell.
 engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position);
+// A pill with a currency's icon and its balance, redrawn by its CurrencyController; it reads as a
+// plain label while it is not interactable.
+CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& name, Currency currency,
+                                 engine::Vector2 position);
 // The bar at the top of a screen opened on top: its title (a key of the string table) and a close
 // button at the right.
 engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey);

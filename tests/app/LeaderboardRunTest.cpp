@@ -22,7 +22,7 @@ protected:
                      R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00"}})");
         // A first launch shows the welcome page; a later one finds no Play button there and goes on.
         folder.Write("commands.txt",
-                     "seconds 3\ntap Onboarding/Canvas/Play\nseconds 1\ntap MainMenu/Canvas/Leaderboard\nframes 3\ntree\nquit\n");
+                     "seconds 3\ntap Onboarding/Canvas/Play\nseconds 1\ntap MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard\nframes 3\ntree\nquit\n");
     }
     // Every row of the list, name and score, top to bottom.
     std::vector<std::pair<std::string, std::string>> Rows() {

@@ -372,6 +372,9 @@ TEST(GameStart, TheMenuOffersOnlyASavedGameThatCanBeRebuiltAndIsNotEnded) {
     auto ended = SavedRecord(2, Difficulty::Normal);
     ended->isGameEnded = true;
     EXPECT_FALSE(rules.CanContinue(ended));
+    auto unseeded = SavedRecord(2, Difficulty::Normal);
+    unseeded->mapSeed = 0;
+    EXPECT_FALSE(rules.CanContinue(unseeded));
 }
 
 // Every player gets the same daily board: the seed is the low 32 bits of the day's file time.

@@ -17,6 +17,15 @@ TEST(DifficultySettings, TheShippedEntriesHideMoreOnEveryHarderDifficulty) {
     }
 }
 
+TEST(DifficultySettings, EachDifficultyHasTheKeyOfItsShownName) {
+    EXPECT_STREQ(DifficultyKey(Difficulty::Easy), "Easy");
+    EXPECT_STREQ(DifficultyKey(Difficulty::Normal), "Medium");
+    EXPECT_STREQ(DifficultyKey(Difficulty::Hard), "Hard");
+    EXPECT_STREQ(DifficultyKey(Difficulty::Insane), "Expert");
+    EXPECT_THROW(DifficultyKey(static_cast<Difficulty>(4)), std::out_of_range);
+    EXPECT_THROW(DifficultyKey(static_cast<Difficulty>(-1)), std::out_of_range);
+}
+
 TEST(DifficultySettings, NamesAndNumbersBothNameADifficulty) {
     EXPECT_EQ(ParseDifficulty("Insane"), Difficulty::Insane);
     EXPECT_EQ(ParseDifficulty("1"), Difficulty::Normal);

@@ -16,7 +16,7 @@ protected:
         GameSceneTest::SetUp();
         UseSettings(R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00"}})");
         Boot();
-        OpenOnTop("MainMenu/Canvas/Leaderboard");
+        OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard");
     }
     std::vector<engine::GameObject*> Rows() const {
         std::vector<engine::GameObject*> rows;

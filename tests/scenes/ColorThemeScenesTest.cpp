@@ -118,7 +118,7 @@ TEST_F(ColorThemeScenesTest, ThePaletteButtonSwitchesTheMenuWithinTheFrameOfTheC
     ExpectShownIn(ColorThemeName::Light);
 
     std::string error;
-    ASSERT_TRUE(automation.Press("MainMenu/Canvas/Palette", error)) << error;
+    ASSERT_TRUE(automation.Press("MainMenu/Canvas/Pages/Page0/Palette", error)) << error;
     ASSERT_TRUE(automation.Release(error)) << error;
     ASSERT_EQ(State().GetCurrentThemeName(), ColorThemeName::Dark);
     ExpectShownIn(ColorThemeName::Dark);
@@ -134,7 +134,7 @@ TEST_F(ColorThemeScenesTest, ThePaletteButtonSwitchesTheMenuWithinTheFrameOfTheC
     EXPECT_TRUE(pictures.contains(ThemePictures::kDarkBackground));
     EXPECT_FALSE(pictures.contains(ThemePictures::kLightBackground));
 
-    Tap("MainMenu/Canvas/Palette");
+    Tap("MainMenu/Canvas/Pages/Page0/Palette");
     ExpectShownIn(ColorThemeName::Light);
 }
 
@@ -168,7 +168,7 @@ TEST_F(ColorThemeScenesTest, ASwitchUnderGameAndShopRecoloursEverySceneAndLaterS
 // The theme is never saved: a game closed in the dark theme opens in the light one.
 TEST_F(ColorThemeScenesTest, ARelaunchStartsLight) {
     Boot();
-    Tap("MainMenu/Canvas/Palette");
+    Tap("MainMenu/Canvas/Pages/Page0/Palette");
     ASSERT_EQ(State().GetCurrentThemeName(), ColorThemeName::Dark);
     Relaunch();
     EXPECT_EQ(State().GetCurrentThemeName(), ColorThemeName::Light);

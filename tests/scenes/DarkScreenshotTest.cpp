@@ -38,7 +38,7 @@ TEST_P(DarkScreenshotTest, TheWelcomePageTheMenuAndAGameFromBoardToSolved) {
     Open("MainMenu");
     engine::PixelImage menu = Shot("menu");
     ExpectNear(At(menu, 20, 20), "#121826", "the menu's background at the top corner");
-    ExpectNear(At(menu, 540 - 330, 960 - 300 + 30), "#1E2638", "a difficulty button");
+    ExpectNear(At(menu, 540 - 330, 960 + 34), "#1E2638", "the leaderboard button");
 
     // The largest board, a wrong tile on one spot whose line is otherwise complete, right tiles
     // everywhere else but one spot that shares no line with it.
@@ -92,7 +92,7 @@ TEST_P(DarkScreenshotTest, TheLeaderboardAndTheRegionScreen) {
     automation.Seconds(2.1);  // the sign-in's note at the top is gone
     State().ChangeColorTheme(ColorThemeName::Dark);
     Open("MainMenu");
-    OpenOnTop("MainMenu/Canvas/Leaderboard");
+    OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard");
     engine::PixelImage leaderboard = Shot("leaderboard");
     ExpectNear(At(leaderboard, 20, 20), "#121826", "the leaderboard's background");
     OpenOnTop("Leaderboard/Canvas/Region");

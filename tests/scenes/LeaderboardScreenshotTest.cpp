@@ -21,7 +21,7 @@ TEST_P(LeaderboardScreenshotTest, BothTabsTheRegionScreenAndBothAds) {
     Boot();
     automation.Seconds(2.1);  // the sign-in's note at the top is gone
     Data().endlessMaxScore = 1500;
-    OpenOnTop("MainMenu/Canvas/Leaderboard");
+    OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard");
     engine::PixelImage world = Shot("world");
     // The first row's gold medal left of the list.
     engine::Color medal = At(world, 130, 530 + 60);

@@ -31,7 +31,7 @@ TEST_F(AdsEndToEndTest, ARewardedAdWatchedToTheEndPaysOnceAndClosesOnce) {
     AdsController::Instance().ShowRewarded([this] { ++closed; }, [this] { ++rewarded; });
     automation.Frames(1);
     ASSERT_NE(Ad(), nullptr);
-    EXPECT_FALSE(Reaches("MainMenu/Canvas/Easy")) << "the menu under the ad gets no pointer";
+    EXPECT_FALSE(Reaches("MainMenu/Canvas/Pages/Page0/Buttons/NewGame")) << "the menu under the ad gets no pointer";
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr);
     automation.Seconds(10.1);
     EXPECT_EQ(rewarded, 1);
@@ -41,7 +41,7 @@ TEST_F(AdsEndToEndTest, ARewardedAdWatchedToTheEndPaysOnceAndClosesOnce) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Ad(), nullptr);
     EXPECT_TRUE(Logged("Rewarded ad full screen content closed."));
-    EXPECT_TRUE(Reaches("MainMenu/Canvas/Leaderboard"));
+    EXPECT_TRUE(Reaches("MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard"));
 }
 
 TEST_F(AdsEndToEndTest, ARewardedAdClosedEarlyOnlyCloses) {
@@ -56,6 +56,23 @@ TEST_F(AdsEndToEndTest, ARewardedAdClosedEarlyOnlyCloses) {
     EXPECT_EQ(Ad(), nullptr);
 }
 
+TEST_F(AdsEndToEndTest, TheBackPressThatClosesAnAdClosesNoSceneUnderIt) {
+    Boot();
+    automation.Seconds(1);
+    OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard");
+    AdsController::Instance().ShowRewarded([this] { ++closed; }, [this] { ++rewarded; });
+    automation.Frames(1);
+    ASSERT_NE(Ad(), nullptr);
+    automation.KeyBack();
+    automation.Seconds(0.5);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Ad(), nullptr);
+    EXPECT_NE(engine::SceneManager::GetSceneByName("Leaderboard"), nullptr);
+    automation.KeyBack();
+    automation.Seconds(0.5);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Leaderboard"), nullptr) << "the next press reaches its shell";
+}
+
 TEST_F(AdsEndToEndTest, TheMenuShowsAnInterstitialAfterTheCooldownAndNoneWithinIt) {
     Boot();
     EXPECT_EQ(Ad(), nullptr) << "the first menu of a run shows none";
@@ -64,7 +81,7 @@ TEST_F(AdsEndToEndTest, TheMenuShowsAnInterstitialAfterTheCooldownAndNoneWithinI
     BackToMenu();
     ASSERT_NE(Ad(), nullptr) << "a menu reached a minute after launch";
     EXPECT_TRUE(Logged("Interstitial ad full screen content opened."));
-    EXPECT_FALSE(Reaches("MainMenu/Canvas/Easy"));
+    EXPECT_FALSE(Reaches("MainMenu/Canvas/Pages/Page0/Buttons/NewGame"));
     automation.KeyBack();
     EXPECT_NE(Ad(), nullptr) << "an interstitial cannot be closed before 5 s";
     automation.Seconds(5);

@@ -117,9 +117,11 @@ protected:
         EXPECT_TRUE(automation.Drag(TileObjectPath(tile), target, error)) << error;
     }
 
-    // From the menu: a new game of a difficulty (its button's name), played until the board is built.
+    // From the menu: a new game of a difficulty (its button's name in the difficulty choice), played
+    // until the board is built.
     void StartFromMenu(const std::string& button) {
-        Tap("MainMenu/Canvas/" + button);
+        OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/NewGame");
+        Tap("SelectDifficulty/Canvas/Difficulty/Card/" + button);
         automation.Frames(3);
         ASSERT_NE(Game(), nullptr) << "no game scene";
         automation.Seconds(0.6);

@@ -1,0 +1,11 @@
+#include "menu/StartGame.h"
+
+#include "core/GameStateController.h"
+#include "core/SceneLoader.h"
+
+void StartGame::Play() {
+    GameStateController& state = GameStateController::Instance();
+    state.gameType = GameType::NewGame;
+    state.SetDifficultySettings(difficultyToSet);
+    SceneLoader::Instance().OpenScene("Game", engine::LoadSceneMode::Single);
+}
