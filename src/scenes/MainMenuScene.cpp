@@ -1,20 +1,25 @@
+#include <initializer_list>
+#include <string>
+
 #include "core/GameStateController.h"
 #include "devtools/GameErrorLogger.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "menu/MainMenuInitialization.h"
 #include "menu/MainMenuManager.h"
 #include "menu/MenuPage.h"
 #include "menu/OpenScene.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SettingsPage.h"
 #include "scenes/UiKit.h"
 #include "services/TimerAds.h"
+#include "ui/ButtonAnimation.h"
 #include "ui/CurrencyController.h"
-#include "ui/PaletteController.h"
-#include "ui/ThemePictures.h"
+#include "ui/ShakeDetection.h"
 
 namespace scenes {
 
@@ -23,16 +28,15 @@ using namespace scenes::ui;
 using engine::GameObject;
 
 constexpr float kTopBarY = 846;
+constexpr float kTabBarHeight = 168;
+constexpr float kFlashTravel = 420;
 constexpr engine::Vector2 kWideButton{720, 132};
 
 // The first menu of a run shows no interstitial: the first may come a minute after launch.
 constexpr int kInterstitialCooldown = 120;
 
-// The palette at the left until the settings page takes it, the balances at the right.
+// The balances at the right.
 void TopBar(GameObject& page) {
-    engine::Button& palette = IconButton(page, "Palette", ThemePictures::kPaletteIcon, {-426, kTopBarY}, {});
-    PaletteController* themes = &palette.gameObject().AddComponent<PaletteController>();
-    palette.onClick.Add([themes] { themes->ChangeColorTheme(); });
     // Not interactable until the shop has something to sell.
     BalanceLabel(page, "Coins", Currency::Coins, {108, kTopBarY});
     BalanceLabel(page, "Hints", Currency::Hints, {372, kTopBarY});
@@ -64,6 +68,69 @@ void EndlessGamePanel(GameObject& root, MainMenuManager& menu) {
     panel.SetActive(false);
 }
 
+// A light strip inside a button, clipped to it, for the attention loop to sweep across.
+engine::RectTransform& Flash(GameObject& button) {
+    button.AddComponent<engine::RectMask2D>();
+    GameObject& strip = Rect(button, "Flash", {56, 108}, {-kFlashTravel, 0});
+    // A sheen on Accent, a little fainter over the dark theme's brighter Accent.
+    Panel(strip, Tone::Pair({1, 1, 1, 0.28f}, {1, 1, 1, 0.22f}), 12).raycastTarget = false;
+    // Under the caption.
+    strip.SetSiblingIndex(0);
+    return engine::RectTransform::Of(strip);
+}
+
+// The play buttons' attention loop: a pulse and a light sweep, the buttons in turn. The column lays
+// them out every frame, so they do not bounce.
+void PlayButtonsAnimation(GameObject& page, std::initializer_list<GameObject*> buttons) {
+    auto& animation = page.CreateChild("PlayButtonsAnimation").AddComponent<ButtonAnimation>();
+    animation.objectsDelay = 0.4f;
+    animation.moveYValue = 0;
+    animation.moveYDuration = 0.5f;
+    animation.scaleValue = 1.04f;
+    animation.scaleDuration = 0.25f;
+    animation.scaleEase = engine::Ease::InOutQuad;
+    animation.flashFromX = -kFlashTravel;
+    animation.flashToX = kFlashTravel;
+    animation.flashDuration = 0.6f;
+    animation.flashEase = engine::Ease::InOutQuad;
+    for (GameObject* button : buttons)
+        animation.listOfObjects.push_back({&engine::RectTransform::Of(*button), &Flash(*button)});
+}
+
+// Page 2: the settings, above the tab bar.
+void SettingsPage(GameObject& pages) {
+    GameObject& page = Fill(pages, "Page2");
+    page.AddComponent<MenuPage>().pageIndex = 2;
+    GameObject& area = Fill(page, "Settings");
+    engine::RectTransform::Of(area).Stretch(0, kTabBarHeight, 0, 0);
+    BuildSettingsPage(area);
+}
+
+// The bar of page tabs at the foot of the menu; each tab colours its own icon and caption. The
+// middle place is the daily calendar's.
+void TabBar(GameObject& root) {
+    GameObject& bar = Rect(root, "Tabs", {1080, kTabBarHeight}, {0, -960 + kTabBarHeight / 2});
+    Panel(bar, ColorThemeEnum::BackgroundPanels, 0, true);
+    const struct {
+        int page;
+        const char* icon;
+        const char* caption;
+        float x;
+    } tabs[] = {{0, "play", "Menu", -320}, {2, "gear", "Settings", 320}};
+    for (const auto& t : tabs) {
+        GameObject& tab = Rect(bar, "Tab" + std::to_string(t.page), {240, kTabBarHeight}, {t.x, 0});
+        auto& handler = tab.AddComponent<PageHandler>();
+        handler.pageIndex = t.page;
+        // The tab colours these itself, by its page being the one shown.
+        handler.icon = &Picture(tab, "Icon", t.icon, {64, 64}, {0, 22});
+        handler.text = &LocalizedLabel(Rect(tab, "Caption", {240, 48}, {0, -44}), t.caption, 30,
+                                       Hex("#B9C7E6"), true);
+        Panel(tab, engine::Color{0, 0, 0, 0}, 0);
+        PageHandler* opener = &handler;
+        tab.AddComponent<engine::Button>().onClick.Add([opener] { opener->Open(); });
+    }
+}
+
 // Page 0: the title, the balances, and the column of launchers. Endless and quiz wait, hidden,
 // until their modes can be played.
 void FirstPage(GameObject& pages, MainMenuManager& menu) {
@@ -78,7 +145,8 @@ void FirstPage(GameObject& pages, MainMenuManager& menu) {
     layout.childAlignment = engine::TextAnchor::UpperCenter;
     ContinueButton(column, menu);
     MainMenuManager* owner = &menu;
-    TextButton(column, "NewGame", "NewGame", kWideButton, {}, true, [owner] { owner->StartNewGame(); });
+    engine::Button& newGame = TextButton(column, "NewGame", "NewGame", kWideButton, {}, true, [owner] { owner->StartNewGame(); });
+    PlayButtonsAnimation(page, {menu.continueButton.Get(), &newGame.gameObject()});
     TextButton(column, "Endless", "Endless", kWideButton, {}, false, [owner] { owner->TryToStartNewGame(); })
         .gameObject()
         .SetActive(false);
@@ -98,8 +166,13 @@ void BuildMainMenuScene(engine::Scene& scene) {
     auto& menu = root.AddComponent<MainMenuManager>();
     menu.puzzleData = EditorData::Get().puzzles;
     // The pages stay active as built: each hides itself at the opening page unless it is the one.
-    FirstPage(Fill(root, "Pages"), menu);
+    GameObject& pages = Fill(root, "Pages");
+    FirstPage(pages, menu);
+    SettingsPage(pages);
+    TabBar(root);
     EndlessGamePanel(root, menu);
+    // Nothing in the game answers a shake yet.
+    root.CreateChild("ShakeDetection").AddComponent<ShakeDetection>();
 
     // The start-up steps, in their order, come with the screens they belong to: the achievement
     // check first, then the notification permission.

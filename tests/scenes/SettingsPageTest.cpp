@@ -2,38 +2,35 @@
 
 #include <string>
 
-#include "engine/Scene.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "scenes/SettingsPage.h"
-#include "scenes/UiKit.h"
 #include "support/ScreenshotTest.h"
 #include "engine/Localization.h"
 #include "ui/ToggleData.h"
 
 namespace {
 
-constexpr const char* kPage = "Settings/Canvas/SafeArea/Page/List/Content";
+constexpr const char* kPage = "MainMenu/Canvas/Pages/Page2/Settings/List/Content";
 
-// Opening the settings page and finding its pieces.
+// The menu's settings page and its pieces.
 template <class Base>
 class WithSettingsPage : public Base {
 protected:
     using Base::Base;
     void OpenPage() {
-        engine::SceneManager::RegisterScene("Settings", [](engine::Scene& scene) {
-            engine::GameObject& root = scene.CreateRoot("Canvas");
-            root.AddComponent<engine::Canvas>();
-            scenes::ui::Backdrop(root);
-            engine::GameObject& area = scenes::ui::SafeArea(root);
-            scenes::BuildSettingsPage(scenes::ui::Fill(area, "Page"));
-        });
-        engine::SceneManager::LoadScene("Settings");
-        this->automation.Frames(3);
+        this->Tap("MainMenu/Canvas/Tabs/Tab2");
+        this->automation.Frames(2);
+        ASSERT_TRUE(this->automation.Find(kPage)->activeInHierarchy());
     }
     std::string Path(const std::string& below) { return std::string(kPage) + "/" + below; }
     engine::GameObject* Find(const std::string& below) { return this->automation.Find(Path(below)); }
+    // Scrolls the piece to the middle of the list, as a player would, and taps it.
     void TapOn(const std::string& below) {
+        engine::RectTransform& content = engine::RectTransform::Of(*this->automation.Find(kPage));
+        const float viewport = engine::RectTransform::Of(*content.gameObject().parent()).worldRect().Center().y;
+        const float piece = engine::RectTransform::Of(*Find(below)).worldRect().Center().y;
+        content.SetAnchoredPosition({0, content.anchoredPosition().y + viewport - piece});
+        this->automation.Frames(2);
         this->Tap(Path(below));
         this->automation.Frames(1);
     }
