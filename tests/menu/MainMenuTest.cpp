@@ -175,6 +175,8 @@ TEST_F(MainMenuTest, TheEndlessLabelShowsTheStageOfAnUnfinishedBuiltRun) {
         bool ended;
         std::string label;
     };
+    OpenMenu();
+    EXPECT_EQ(menu->endlessDescriptionLabel->text, "editor") << "no run saved";
     for (const EndlessCase& c : std::vector<EndlessCase>{
              {"a run on its stage", 9, false, "Stage 4"}, {"an ended run", 9, true, "editor"}, {"a run not yet built", 0, false, "editor"}}) {
         Data().currentEndlessGame = Saved(10, Difficulty::Normal);
