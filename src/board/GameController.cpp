@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "modes/GameWin.h"
 
 GameController::GameController() = default;
 GameController::~GameController() = default;
@@ -101,6 +102,8 @@ void GameController::Clear() {
 void GameController::Create(const std::vector<bool>& currentMap) {
     Clear();
     int side = currentMatrixCount;
+    // The end screen sizes its preview of the board by it.
+    if (GameWin* end = gameWin.Get()) end->currentMatrixCount = side;
     engine::GameObject* content = gridContent.Get();
     engine::GridLayoutGroup* grid = gridLayout.Get();
     if (!content || !grid) return;

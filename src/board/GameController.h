@@ -26,6 +26,7 @@
 class CellController;
 class CellInteraction;
 class GameTimerController;
+class GameWin;
 struct HiddenCell;
 
 // The board of the scene "Game": builds it from the puzzle model, starts, saves and restarts the
@@ -78,6 +79,7 @@ public:
     engine::Handle<engine::Text> labelRulesError;
     DifficultySettings currentDifficultySettings;
     engine::Handle<GameTimerController> gameTimerController;
+    engine::Handle<GameWin> gameWin;
     float mapAnimationStrength = 12;
     float mapAnimationDuration = 0.15f;
     float mapAnimationDelay = 0.05f;

@@ -88,9 +88,13 @@ void GameController::OnSetCellsAnswered() {
     for (auto& [position, cell] : spawnedCells)
         if (cell.isHiddenFilled)
             if (CellController* view = cell.cellController.Get()) view->ChangeType(::Cell::State::GuessNumber);
+    // The spot selected last keeps no highlight: an answered spot is never selected again.
     for (auto& [position, cell] : spawnedCells)
         if (cell.isMarkedAsHiddenSpot)
-            if (CellController* view = cell.cellController.Get()) view->ChangeType(::Cell::State::GuessNumber);
+            if (CellController* view = cell.cellController.Get()) {
+                view->SetSelection(false);
+                view->ChangeType(::Cell::State::GuessNumber);
+            }
 }
 
 void GameController::OnWaveAnimation(bool) {

@@ -54,5 +54,6 @@ void HintController::OnUsed() {
         Balance(Currency::Coins) -= cost;
     SoundManager::Instance().PlaySimpleSound(usageSound);
     DataStorage::Instance().SaveData();
-    UpdateInfo();
+    // Every balance label on screen, this button's among them, shows what is left.
+    EventBusSystem::EventBus::RaiseEvent<ICurrencyHandler>([](ICurrencyHandler& h) { h.OnUpdate(); });
 }

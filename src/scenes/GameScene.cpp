@@ -16,11 +16,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "modes/SolvedPanel.h"
+#include "modes/GameWin.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SettingsKit.h"
 #include "scenes/UiKit.h"
+#include "ui/CurrencyController.h"
 #include "ui/FontSettings.h"
 #include "ui/InputBlockController.h"
 #include "ui/SceneController.h"
@@ -39,10 +40,12 @@ constexpr float kBoardSide = 984;
 constexpr float kTileSide = 104;
 constexpr float kTopBarY = 846;
 constexpr float kBoardY = 228;
+// Opened on top by the end screen's New game; the menu's difficulty choice.
+constexpr const char* kSelectDifficultyScene = "SelectDifficulty";
 
 // The board's sounds, read once.
 struct BoardSounds {
-    SimpleSound placed, swap, hint;
+    SimpleSound placed, swap, hint, win;
 };
 
 const BoardSounds& Sounds() {
@@ -51,7 +54,7 @@ const BoardSounds& Sounds() {
         auto sound = [&folder](const char* file) {
             return SimpleSound{engine::AudioClip::LoadWav((folder / file).string()), 1, {0.95f, 1.05f}};
         };
-        return BoardSounds{sound("place.wav"), sound("swap.wav"), sound("hint.wav")};
+        return BoardSounds{sound("place.wav"), sound("swap.wav"), sound("hint.wav"), sound("win.wav")};
     }();
     return sounds;
 }
@@ -276,19 +279,161 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
     block.blockImage->raycastTarget = false;
 }
 
-void BuildSolvedPanel(engine::Scene& scene, GameTimerController& timer) {
-    GameObject& root = scene.CreateRoot("Result");
+// One row of the result panel: its caption at the left, its value at the right.
+GameWin::WinStatistics StatisticsRow(GameObject& rows, const std::string& name, WinStatisticsType type,
+                                     const std::string& captionKey, std::vector<GameType> allowedGameTypes) {
+    GameObject& row = Rect(rows, name, {840, 72});
+    Panel(row, ColorThemeEnum::Background, 16);
+    GameWin::WinStatistics statistics;
+    statistics.type = type;
+    statistics.panel = &row;
+    statistics.label = &LocalizedLabel(Rect(row, "Caption", {480, 72}, {-156, 0}), captionKey, 40,
+                                       ColorThemeEnum::FontDescription, false, engine::TextAnchor::MiddleLeft);
+    statistics.value = &Label(Rect(row, "Value", {320, 72}, {236, 0}), "", 44, ColorThemeEnum::Font, true,
+                              engine::TextAnchor::MiddleRight);
+    statistics.allowedGameTypes = std::move(allowedGameTypes);
+    return statistics;
+}
+
+void BuildStatisticsRows(GameObject& card, GameWin& win) {
+    GameObject& rows = Rect(card, "Statistics", {840, 320}, {0, 416});
+    win.statisticsPanel = &rows.AddComponent<engine::CanvasGroup>();
+    auto& column = rows.AddComponent<engine::VerticalLayoutGroup>();
+    column.spacing = 8;
+    column.childAlignment = engine::TextAnchor::MiddleCenter;
+    const std::vector<GameType> boards = {GameType::NewGame, GameType::Continue, GameType::DEV, GameType::Daily};
+    const std::vector<GameType> endless = {GameType::NewEndless, GameType::Endless};
+    const std::vector<GameType> quiz = {GameType::Quiz};
+    win.allStatistics = {
+        StatisticsRow(rows, "Difficulty", WinStatisticsType::Difficulty, "Difficulty", boards),
+        StatisticsRow(rows, "Time", WinStatisticsType::Time, "Time", boards),
+        StatisticsRow(rows, "Stage", WinStatisticsType::Stage, "Stage", endless),
+        StatisticsRow(rows, "Score", WinStatisticsType::Score, "Score", endless),
+        StatisticsRow(rows, "CurrentRanking", WinStatisticsType::CurrentRanking, "BestScore", endless),
+        StatisticsRow(rows, "TopRanking", WinStatisticsType::TopRanking, "TopScore", endless),
+        StatisticsRow(rows, "CorrectAnswers", WinStatisticsType::CorrectAnswers, "CorrectAnswers", quiz),
+        StatisticsRow(rows, "WrongAnswers", WinStatisticsType::WrongAnswers, "WrongAnswers", quiz),
+        StatisticsRow(rows, "QuizScore", WinStatisticsType::QuizScore, "Score", quiz),
+    };
+}
+
+// The result buttons in one row; the ones of the end screen show, laid out when the panel shows.
+void BuildResultButtons(GameObject& card, GameWin& win, GameController& game) {
+    GameObject& row = Rect(card, "Buttons", {888, 132}, {0, -680});
+    win.horizontalLayout = &engine::RectTransform::Of(row);
+    win.buttonsPanelWin = &row.AddComponent<engine::CanvasGroup>();
+    auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.spacing = 24;
+    layout.childAlignment = engine::TextAnchor::MiddleCenter;
+    GameWin* end = &win;
+    const Vector2 size{432, 132};
+    win.buttonNextPage = &TextButton(row, "Next", "Next", size, {}, true, [end] { end->ShowCoinsPage(); }).gameObject();
+    win.buttonMainMenu = &TextButton(row, "MainMenu", "MainMenu", size, {}, false, [] {
+        SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single);
+    }).gameObject();
+    win.buttonNewGame = &TextButton(row, "NewGame", "NewGame", size, {}, true, [] {
+        SceneLoader::Instance().OpenScene(kSelectDifficultyScene, engine::LoadSceneMode::Additive);
+    }).gameObject();
+    // Bound by the endless and quiz modes.
+    win.buttonNextStage = &TextButton(row, "NextStage", "NextStage", size, {}, true, {}).gameObject();
+    win.buttonNewGameEndless = &TextButton(row, "NewGameEndless", "NewRun", size, {}, true, {}).gameObject();
+    win.buttonNewGameQuiz = &TextButton(row, "NewGameQuiz", "NewQuiz", size, {}, true, {}).gameObject();
+    for (GameObject* later : {win.buttonMainMenu.Get(), win.buttonNewGame.Get(), win.buttonNextStage.Get(),
+                              win.buttonNewGameEndless.Get(), win.buttonNewGameQuiz.Get()})
+        later->SetActive(false);
+    win.mainGrid = game.gridContent;
+    win.gridLayout = game.gridLayout;
+}
+
+void BuildCelebration(GameObject& card, GameWin& win) {
+    GameObject& stars = Rect(card, "Celebration", {320, 96}, {0, 716});
+    const Tone gold = Hex("#F5B400");
+    Icon(stars, "Left", "star", 56, gold, {-96, -8});
+    Icon(stars, "Centre", "star", 80, gold, {0, 4});
+    Icon(stars, "Right", "star", 56, gold, {96, -8});
+    win.celebrationAnimation = &stars;
+}
+
+// The balance the end screen pays into, beside the stars.
+void BuildBalance(GameObject& card) {
+    GameObject& balance = Rect(card, "Coins", {200, 72}, {336, 716});
+    Panel(balance, ColorThemeEnum::Background, 36);
+    Icon(balance, "Coin", "coin", 48, Hex("#F5B400"), {-58, 0});
+    auto& label = balance.AddComponent<CurrencyController>();
+    label.currencyType = Currency::Coins;
+    label.valueLabel = &Label(Rect(balance, "Value", {120, 72}, {26, 0}), "0", 40, ColorThemeEnum::Font, true);
+}
+
+void BuildCoinsPage(GameObject& root, GameWin& win) {
+    GameObject& page = Fill(root, "CoinsPage");
+    Panel(page, ColorThemeEnum::Background, 0);
+    win.coinsPanel = &page;
+    win.coinsPanelCanvasGroup = &page.AddComponent<engine::CanvasGroup>();
+    GameObject& centre = Rect(page, "Centre", {984, 1200}, {0, 120});
+
+    const engine::Vector2 coinPlace{win.coinsImageStart.x, win.coinsImageStart.y};
+    engine::Image& glow = Icon(centre, "Glow", "rays", 760, Tone::Pair(engine::Color{0.96f, 0.71f, 0, 0.3f},
+                                                                 engine::Color{0.96f, 0.71f, 0, 0.22f}), coinPlace);
+    win.background = &glow.gameObject();
+    win.backgroundCanvasGroup = &glow.gameObject().AddComponent<engine::CanvasGroup>();
+
+    // On a disc of the page's colour, so the glow does not show through the coin's cut-outs.
+    GameObject& coin = Rect(centre, "Coin", {320, 320});
+    Panel(Rect(coin, "Disc", {260, 260}), ColorThemeEnum::Background, 130).raycastTarget = false;
+    Icon(coin, "Face", "coin", 320, Hex("#F5B400"));
+    win.coinsImage = &coin;
+    win.coinsImageCanvasGroup = &coin.AddComponent<engine::CanvasGroup>();
+    coin.transform().SetLocalPosition(win.coinsImageStart);
+
+    GameObject& counter = Rect(centre, "Counter", {600, 140});
+    counter.transform().SetLocalPosition(win.coinsTextStart);
+    win.coinsCountPanel = &counter;
+    win.coinsCountText = &Label(Fill(counter, "Text"), "+10", 110, Hex("#F5B400"), true);
+
+    GameObject& buttons = Rect(page, "Buttons", {720, 320}, {0, -660});
+    auto& group = buttons.AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.interactable = false;
+    win.buttonsPanelCanvasGroup = &group;
+    GameWin* end = &win;
+    engine::Button& claim = TextButton(buttons, "Claim", "ClaimX3", {720, 132}, {0, 80}, true, [end] { end->GetCoins(true); });
+    // Marked as an ad: the play sign of a video before the words.
+    engine::RectTransform::Of(*claim.gameObject().FindChild("Label")).Stretch(72, 0, 0, 0);
+    Icon(claim.gameObject(), "Ad", "play", 64, Hex("#FFFFFF"), {-128, 0});
+    TextButton(buttons, "Skip", "NoThanks", {720, 132}, {0, -80}, false, [end] { end->GetCoins(false); });
+    page.SetActive(false);
+}
+
+void BuildGameWin(engine::Scene& scene, GameController& game, GameTimerController& timer) {
+    GameObject& root = scene.CreateRoot("GameWin");
     root.AddComponent<engine::Canvas>().sortingOrder = 20;
-    auto& solved = root.AddComponent<SolvedPanel>();
-    // The win also pauses the game: the result hides the pause card under it.
-    GameObject& card = CoveringDialog(root, "Solved", {760, 520});
-    LocalizedLabel(Rect(card, "Title", {700, 100}, {0, 160}), "Solved", 72, Hex("#30A46C"), true);
-    solved.timeText = &Label(Rect(card, "Time", {700, 80}, {0, 50}), "00:00", 56, ColorThemeEnum::Font, true);
-    SolvedPanel* panel = &solved;
-    TextButton(card, "Menu", "Menu", {600, 132}, {0, -130}, true, [panel] { panel->BackToMenu(); });
-    solved.panel = card.parent();
-    solved.gameTimerController = &timer;
-    card.parent()->SetActive(false);
+    auto& win = root.AddComponent<GameWin>();
+    win.gameTimerController = &timer;
+    win.congratulationSound = Sounds().win;
+    game.gameWin = &win;
+
+    // Covering: the board under it stays frozen, and no tile of the game canvas shows through.
+    GameObject& card = CoveringDialog(root, "WinPanel", {936, 1640});
+    GameObject& panel = *card.parent();
+    win.winPanel = &panel;
+    win.canvasGroup = &panel.AddComponent<engine::CanvasGroup>();
+    BuildCelebration(card, win);
+    BuildBalance(card);
+    win.congratulationLabel = &Label(Rect(card, "Title", {860, 100}, {0, 612}), "", 72, ColorThemeEnum::Font, true);
+    BuildStatisticsRows(card, win);
+
+    GameObject& preview = Rect(card, "MapPreview", {680, 680}, {0, -128});
+    Panel(preview, ColorThemeEnum::Background, 24);
+    // A picture of the solved board: no cell of it takes a touch.
+    auto& still = preview.AddComponent<engine::CanvasGroup>();
+    still.interactable = false;
+    still.blocksRaycasts = false;
+    win.mapPreview = &preview;
+    win.gridContent = &engine::RectTransform::Of(Fill(preview, "GridContent"));
+
+    BuildResultButtons(card, win, game);
+    BuildCoinsPage(root, win);
+    panel.SetActive(false);
 }
 }  // namespace
 
@@ -319,7 +464,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildBoardArea(safeArea, game, canvas);
     BuildGenerationPanel(root, game);
     BuildOverlays(scene, game, *bar.restart);
-    BuildSolvedPanel(scene, *bar.timer);
+    BuildGameWin(scene, game, *bar.timer);
     scene.CreateRoot("GameErrorLogger").AddComponent<GameErrorLogger>();
 }
 

@@ -40,6 +40,19 @@ const std::vector<std::pair<std::string, std::function<Shape()>>>& SimpleIcons()
         {"coin", [] {
              return Subtract(Circle(kCentre, 28), Union({Ring(Circle(kCentre, 21), 2.5f), Star({32, 33}, 12, 5.5f)}));
          }},
+        // The glow that turns behind a won coin: wedges from the centre to the edge.
+        {"rays", [] {
+             Shape rays = Circle(kCentre, 0.5f);
+             constexpr int kRays = 12;
+             constexpr float kHalfWidth = std::numbers::pi_v<float> / 24;
+             for (int i = 0; i < kRays; ++i) {
+                 float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kRays;
+                 V left = kCentre + V{std::cos(angle - kHalfWidth), std::sin(angle - kHalfWidth)} * 32;
+                 V right = kCentre + V{std::cos(angle + kHalfWidth), std::sin(angle + kHalfWidth)} * 32;
+                 rays = Union({rays, Polygon({kCentre, left, right})});
+             }
+             return rays;
+         }},
         {"hint", [] {
              Shape glass = Union({Circle({32, 25}, 17), Polygon({{21, 32}, {43, 32}, {39, 44}, {25, 44}})});
              return Union({Subtract(glass, Segment({23, 23}, {27, 15}, 2.2f)), Box({32, 50}, {7, 2.2f}, 2),

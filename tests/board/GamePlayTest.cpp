@@ -50,7 +50,7 @@ TEST_F(GamePlayTest, ADailyWinLeavesTheSavedCasualGameToContinue) {
         Tap(TilePath(*RightTileFor(spot)));
     }
     ASSERT_TRUE(Solved());
-    EXPECT_TRUE(State().currentGameSettings->isGameEnded);
+    EXPECT_EQ(Data().monthDailyGames.completedDailys, std::vector<int>{15});
     EXPECT_EQ(Data().currentGame, saved);
     EXPECT_FALSE(saved->isGameEnded);
 }

@@ -2,9 +2,19 @@
 
 #include <functional>
 
+#include "core/EventBus.h"
+#include "core/EventInterfaces.h"
 #include "support/GameSceneTest.h"
 
 namespace {
+
+// Counts the announced balance changes.
+struct BalanceListener : ICurrencyHandler {
+    int updates = 0;
+    BalanceListener() { EventBusSystem::EventBus::Subscribe(this); }
+    ~BalanceListener() override { EventBusSystem::EventBus::Unsubscribe(this); }
+    void OnUpdate() override { ++updates; }
+};
 
 class HintTest : public GameSceneTest {
 protected:
@@ -48,7 +58,9 @@ class HintBalanceTest : public HintTest, public testing::WithParamInterface<Bala
 TEST_P(HintBalanceTest, AHintCostsAHintThenCoinsElseOpensTheShop) {
     BalanceCase c = GetParam();
     StartWithBalance(c.hints, c.coins);
+    BalanceListener listener;
     PressHint();
+    EXPECT_EQ(listener.updates, c.shop ? 0 : 1) << "a paid hint is announced to the balance labels";
     EXPECT_EQ(Data().currency[Currency::Hints], c.hintsAfter);
     EXPECT_EQ(Data().currency[Currency::Coins], c.coinsAfter);
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Shop") != nullptr, c.shop);

@@ -84,7 +84,7 @@ TEST_P(DarkScreenshotTest, TheWelcomePageTheMenuAndAGameFromBoardToSolved) {
     ASSERT_TRUE(Solved());
     engine::PixelImage solved = Shot("solved");
     ExpectNear(At(solved, 20, 20), "#121826", "the cover under the solved card");
-    ExpectNear(At(solved, 540, 960 + 200), "#1E2638", "the solved card");
+    ExpectNear(At(solved, 960, 960), "#1E2638", "the result card beside the board's preview");
 }
 
 TEST_P(DarkScreenshotTest, TheLeaderboardAndTheRegionScreen) {

@@ -51,12 +51,12 @@ TEST_P(GameScreenshotTest, TheLargestBoardWithARightAndAWrongTile) {
     automation.Seconds(0.6);
     ASSERT_TRUE(Solved());
     engine::PixelImage solved = Shot("solved");
-    // The solved card is white on the plain cover that hides the board.
-    EXPECT_GT(At(solved, 540, 960).g, 0.95f);
+    // The result card is white on the plain cover that hides the board, beside the board's preview.
+    EXPECT_GT(At(solved, 960, 960).g, 0.95f);
 }
 
 // A dialog opened while the game is paused hides the pause card: the restart prompt (whose opening
-// pauses the game) and the solved card (the win pauses it too).
+// pauses the game) and the result card (the win pauses it too).
 TEST_P(GameScreenshotTest, TheRestartPromptAndTheSolvedCardHideThePauseCard) {
     Boot();
     StartFromMenu("Easy");
@@ -77,7 +77,9 @@ TEST_P(GameScreenshotTest, TheRestartPromptAndTheSolvedCardHideThePauseCard) {
     automation.Seconds(0.6);
     ASSERT_TRUE(Solved());
     ASSERT_TRUE(automation.Find("Game/Overlay/Paused")->activeInHierarchy());
-    EXPECT_EQ(PixelsOtherThan(Shot("solved-over-pause"), pauseCardTop, background), 0);
+    // The pause card's title band, on the plain result card between its rows and the preview.
+    const engine::Rect pauseTitle{165, 630, 750, 60};
+    EXPECT_EQ(PixelsOtherThan(Shot("solved-over-pause"), pauseTitle, engine::Color::Hex("#FFFFFF")), 0);
 }
 
 // The highlight of a spot is a ring just outside its cell: it shows round the selected spot, and

@@ -165,7 +165,7 @@ protected:
     }
 
     bool Solved() {
-        engine::GameObject* panel = automation.Find("Game/Result/Solved");
+        engine::GameObject* panel = automation.Find("Game/GameWin/WinPanel");
         return panel && panel->activeInHierarchy();
     }
 

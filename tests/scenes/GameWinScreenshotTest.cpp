@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/ScreenshotTest.h"
+
+namespace {
+
+const std::string kPage = "Game/GameWin/CoinsPage";
+
+// The end screen in both themes: the result panel, the coins page before and after a claim.
+class GameWinScreenshotTest : public ScreenshotTest {
+protected:
+    GameWinScreenshotTest() : ScreenshotTest("win") {}
+
+    static void ExpectNear(engine::Color actual, const char* hex, const std::string& what) {
+        engine::Color want = engine::Color::Hex(hex);
+        EXPECT_NEAR(actual.r, want.r, 0.03f) << what;
+        EXPECT_NEAR(actual.g, want.g, 0.03f) << what;
+        EXPECT_NEAR(actual.b, want.b, 0.03f) << what;
+    }
+    // The game plays undrawn between the shots, which keeps the large size quick.
+    engine::PixelImage Look(const std::string& what) {
+        engine::CanvasSystem::SetRenderer(&target->GetRenderer());
+        engine::PixelImage image = Shot(what);
+        engine::CanvasSystem::SetRenderer(nullptr);
+        return image;
+    }
+    void Shots(const std::string& theme, const char* card, const char* background) {
+        engine::CanvasSystem::SetRenderer(nullptr);
+        for (engine::Vector2 spot : HiddenSpots()) {
+            Tap(SpotPath(spot));
+            Tap(TilePath(*RightTileFor(spot)));
+        }
+        automation.Seconds(0.6);
+        ASSERT_TRUE(Solved());
+        engine::PixelImage result = Look(theme + "-result");
+        ExpectNear(At(result, 20, 20), background, "the cover of the board");
+        ExpectNear(At(result, 960, 960), card, "the result card beside the preview");
+
+        Tap("Game/GameWin/WinPanel/Card/Buttons/Next");
+        automation.Seconds(3);
+        engine::PixelImage page = Look(theme + "-coins");
+        ExpectNear(At(page, 20, 20), background, "the coins page");
+        Tap(kPage + "/Buttons/Claim");
+        automation.Seconds(1.1);
+        Tap("DontDestroyOnLoad/Advertisement/Close");
+        automation.Seconds(0.8);
+        Look(theme + "-claimed");
+        automation.Seconds(3);
+        Look(theme + "-after-coins");
+    }
+};
+
+TEST_P(GameWinScreenshotTest, TheResultPanelAndTheCoinsPageInBothThemes) {
+    // A short ad: the shots are of the page, not of the ad.
+    UseSettings(R"({"DesktopAdsSdk": {"rewardedSeconds": 1}})");
+    Boot();
+    StartFromMenu("Easy");
+    Shots("light", "#FFFFFF", "#F4F6FB");
+    State().ChangeColorTheme(ColorThemeName::Dark);
+    engine::SceneManager::LoadScene("MainMenu");
+    automation.Frames(3);
+    StartFromMenu("Easy");
+    Shots("dark", "#1E2638", "#121826");
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, GameWinScreenshotTest, kPhoneSizes, PhoneSizeName);
+
+}  // namespace
