@@ -81,6 +81,9 @@ def main():
                          note(E6, 0.33, 0.9, 0.25, decay=4)], 1.3))
     # A short, dry clock tick.
     write("tick", render([note(1800, 0, 0.05, 0.6, ((1, 1.0), (1.5, 0.3)), 0.001, 90)], 0.06, (11, 0.15, 160)))
+    # The last seconds of the quiz: a tick a second for five seconds, then a bell as the time runs out.
+    write("countdown", render([note(1800, s, 0.05, 0.6, ((1, 1.0), (1.5, 0.3)), 0.001, 90) for s in range(5)]
+                              + [note(C6, 5.95, 0.5, 0.7, decay=6)], 6.5))
 
 
 if __name__ == "__main__":

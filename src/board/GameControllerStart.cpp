@@ -77,6 +77,8 @@ void GameController::StartGame() {
                 isLoadPending_ = true;
                 StartCoroutine(DelayLoad());
             }
+        } else if (setup->buildsBoard) {
+            GameStart::BoardFailed(Live(), *setup);
         }
     }
     RaiseStartEvents();

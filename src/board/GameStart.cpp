@@ -50,6 +50,12 @@ std::optional<GameStart::Setup> GameStart::Start(State& state) {
                                                  kept.what, EnumName(kept.fallback)));
         state.gameType = kept.fallback;
     }
+    // The menu's new-run start makes an empty run record, and a save before the first stage clear
+    // writes it: it has no board to continue, and would play with no hearts.
+    if (state.gameType == GameType::Endless && state.savedEndlessRun->mapSeed == 0) {
+        engine::Debug::LogWarning("[Start Game] The saved endless run was never played; a new endless game starts");
+        state.gameType = GameType::NewEndless;
+    }
 
     switch (state.gameType) {
         case GameType::NewGame: {
@@ -78,23 +84,31 @@ std::optional<GameStart::Setup> GameStart::Start(State& state) {
         case GameType::NewEndless: {
             int seed = freshSeed_();
             bool saved = static_cast<bool>(state.savedEndlessRun);
+            bool nextStage = false;
             if (state.live->isNextStage || (saved && state.savedEndlessRun->isNextStage)) {
                 engine::Debug::LogFormat("[Start Game] Next stage of endless game with seed: {0}", seed);
                 if (!saved) state.savedEndlessRun = state.live;
                 state.live = state.savedEndlessRun;
                 NewMap(state, seed);
                 state.live->isNextStage = false;
+                nextStage = true;
             } else {
                 engine::Debug::LogFormat("[Start Game] New endless game with seed: {0}", seed);
                 NewGame(state, seed);
-                state.live->hearts = 3;
+                state.live->hearts = CurrentGame::maxHearts;
             }
             ResetCheck(state);
-            return BoardOf(state, SetupSettings(state), false);
+            ClampHearts(*state.live);
+            Setup setup = BoardOf(state, SetupSettings(state), false);
+            setup.playsNextStage = nextStage;
+            return setup;
         }
-        case GameType::Endless:
+        case GameType::Endless: {
             engine::Debug::Log("[Start Game] Continue endless game");
-            return PlayRecord(state, state.savedEndlessRun, true);
+            Setup setup = PlayRecord(state, state.savedEndlessRun, true);
+            ClampHearts(*state.live);
+            return setup;
+        }
         case GameType::Quiz: {
             int seed = freshSeed_();
             engine::Debug::LogFormat("[Start Game] New Quiz game with seed: {0}", seed);
@@ -105,6 +119,13 @@ std::optional<GameStart::Setup> GameStart::Start(State& state) {
             break;
     }
     return std::nullopt;
+}
+
+// The hearts row has three hearts and the loss plays the one at the run's count.
+void GameStart::ClampHearts(CurrentGame& run) { run.hearts = std::clamp(run.hearts, 0, CurrentGame::maxHearts); }
+
+void GameStart::BoardFailed(CurrentGame& live, const Setup& setup) {
+    if (setup.playsNextStage) live.isNextStage = true;
 }
 
 GameStart::Setup GameStart::PlayRecord(State& state, std::shared_ptr<CurrentGame> record, bool replaysPlacements) {
@@ -139,7 +160,7 @@ void GameStart::NewGame(State& state, int seedForMap) {
     game->isNextStage = false;
     game->isGameEnded = false;
     game->score = 0;
-    game->hearts = 3;
+    game->hearts = CurrentGame::maxHearts;
     state.live = game;
 }
 

@@ -40,6 +40,8 @@ public:
         bool replaysPlacements = false;
         // Counted in the statistics once its board stands.
         bool countsAsStarted = false;
+        // The next stage of an endless run: a board that fails is tried again as that stage.
+        bool playsNextStage = false;
     };
     using SeedSource = std::function<int()>;
 
@@ -47,6 +49,9 @@ public:
 
     // The whole start of the game type in the state, logged as it goes; nothing for no game.
     std::optional<Setup> Start(State& state);
+    // A board that failed to generate: a next stage stays the next stage of its run, so that the
+    // reload tries it again rather than starting a new run.
+    static void BoardFailed(CurrentGame& live, const Setup& setup);
     // What a restart leaves for the next start: the kept layout, and the game type and counts that
     // follow from who restarted.
     static void Restart(State& state, int currentMapIndex, bool isByPlayer);
@@ -73,6 +78,7 @@ public:
     static int DailySeed(const engine::DateTime& dailyDateTime);
 
 private:
+    static void ClampHearts(CurrentGame& run);
     Setup PlayRecord(State& state, std::shared_ptr<CurrentGame> record, bool replaysPlacements);
     // The setup of a start that builds a board, guarded against failures in a row.
     Setup BoardOf(State& state, Setup setup, bool daily);

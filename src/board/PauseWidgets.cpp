@@ -1,5 +1,7 @@
 #include "board/PauseWidgets.h"
 
+#include "core/GameStateController.h"
+#include "core/GameTypeRules.h"
 #include "engine/GameObject.h"
 
 namespace {
@@ -28,6 +30,9 @@ void PausePanel::OnDestroy() { EventBusSystem::EventBus::Unsubscribe(this); }
 
 void PausePanel::SetPause(bool isPause) {
     if (engine::GameObject* shown = panel.Get()) shown->SetActive(isPause == isEnableOnPause);
+    bool offered = GameTypeRules::OffersLayoutChange(GameStateController::Instance().gameType);
+    for (const auto& control : layoutControls)
+        if (engine::GameObject* object = control.Get()) object->SetActive(offered);
 }
 
 void PausePanel::Unpause() { RaisePause(false); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/EventInterfaces.h"
 #include "engine/Component.h"
@@ -29,6 +30,8 @@ class PausePanel : public engine::Component, public IPauseHandler {
 public:
     engine::Handle<engine::GameObject> panel;
     bool isEnableOnPause = true;
+    // Shown only in games that offer a layout change.
+    std::vector<engine::Handle<engine::GameObject>> layoutControls;
 
     void InitTime(int) override {}
     void SetPause(bool isPause) override;

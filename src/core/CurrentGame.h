@@ -17,6 +17,9 @@ struct PlacedCells {
 // record names it PlayerData::CurrentGame.
 class CurrentGame {
 public:
+    // An endless run starts with as many hearts and never holds more.
+    static constexpr int maxHearts = 3;
+
     int mapSeed = 0;
     int generationSeed = 0;
     int mapIndex = 0;

@@ -18,3 +18,5 @@ bool GameTypeRules::IsColoured(GameType gameType, Difficulty difficulty) {
 bool GameTypeRules::WinEndsSavedCasualGame(GameType gameType) { return IsCasual(gameType); }
 
 bool GameTypeRules::IsCountedInStatistics(GameType gameType) { return IsCasual(gameType); }
+
+bool GameTypeRules::OffersLayoutChange(GameType gameType) { return !IsEndless(gameType) && gameType != GameType::Quiz; }

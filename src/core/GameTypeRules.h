@@ -15,6 +15,9 @@ public:
     static bool IsColoured(GameType gameType, Difficulty difficulty);
     // A win marks the saved casual game ended, so that the menu offers no continue.
     static bool WinEndsSavedCasualGame(GameType gameType);
+    // The pause panel offers another layout: a layout change reloads the board, which would end an
+    // endless run or a quiz without a word.
+    static bool OffersLayoutChange(GameType gameType);
     // The game counts in the statistics of its difficulty: as started when it is new, as won at its win.
     static bool IsCountedInStatistics(GameType gameType);
 };

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "modes/GameWin.h"
 #include "scenes/EditorData.h"
+#include "scenes/GameSceneParts.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SettingsKit.h"
 #include "scenes/UiKit.h"
@@ -28,6 +29,18 @@
 #include "ui/UpdateDifficultyName.h"
 
 namespace scenes {
+
+const GameSounds& GameSceneSounds() {
+    static const GameSounds sounds = [] {
+        const std::filesystem::path folder = Assets::Folder() / "sounds";
+        auto sound = [&folder](const char* file, engine::Vector2 pitch = {0.95f, 1.05f}) {
+            return SimpleSound{engine::AudioClip::LoadWav((folder / file).string()), 1, pitch};
+        };
+        return GameSounds{sound("place.wav"), sound("swap.wav"),  sound("hint.wav"),     sound("win.wav"),
+                          sound("right.wav"), sound("wrong.wav"), sound("countdown.wav", {1, 1})};
+    }();
+    return sounds;
+}
 
 namespace {
 using namespace scenes::ui;
@@ -42,22 +55,6 @@ constexpr float kTopBarY = 846;
 constexpr float kBoardY = 228;
 // Opened on top by the end screen's New game; the menu's difficulty choice.
 constexpr const char* kSelectDifficultyScene = "SelectDifficulty";
-
-// The board's sounds, read once.
-struct BoardSounds {
-    SimpleSound placed, swap, hint, win;
-};
-
-const BoardSounds& Sounds() {
-    static const BoardSounds sounds = [] {
-        const std::filesystem::path folder = Assets::Folder() / "sounds";
-        auto sound = [&folder](const char* file) {
-            return SimpleSound{engine::AudioClip::LoadWav((folder / file).string()), 1, {0.95f, 1.05f}};
-        };
-        return BoardSounds{sound("place.wav"), sound("swap.wav"), sound("hint.wav"), sound("win.wav")};
-    }();
-    return sounds;
-}
 
 // A label filling most of a cell, sized to its height.
 engine::Text& CellLabel(GameObject& cell) {
@@ -123,6 +120,8 @@ struct TopBar {
     PauseIcon* pause;
     HintController* hint;
     engine::Button* restart;
+    engine::GameObject* bar;
+    engine::GameObject* sort;
 };
 
 TopBar BuildTopBar(GameObject& safeArea, GameController& game) {
@@ -151,7 +150,7 @@ TopBar BuildTopBar(GameObject& safeArea, GameController& game) {
     controller->hintImage = hint.gameObject().FindChild("Icon")->GetComponent<engine::Image>();
     controller->hintActive = "hint";
     controller->hintInactive = "hint";
-    controller->usageSound = Sounds().hint;
+    controller->usageSound = GameSceneSounds().hint;
     hint.onClick.Add([controller] { controller->TryUseHint(); });
     GameObject& badge = Rect(hint.gameObject(), "Count", {64, 64}, {52, 52});
     Panel(badge, ColorThemeEnum::Accent, 32);
@@ -162,7 +161,7 @@ TopBar BuildTopBar(GameObject& safeArea, GameController& game) {
     Icon(coins, "Coin", "coin", 40, Hex("#F5B400"), {-40, 0});
     Label(Rect(coins, "Price", {90, 56}, {22, 0}), std::to_string(controller->cost), 36, ColorThemeEnum::Font, true);
     controller->coinsPanel = &coins;
-    return {&timer, pauseIcon, controller, &restart};
+    return {&timer, pauseIcon, controller, &restart, &bar, &sort.gameObject()};
 }
 
 void BuildBoardArea(GameObject& safeArea, GameController& game, engine::Canvas& canvas) {
@@ -250,9 +249,11 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
         game.Save();
         SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single);
     });
-    LocalizedLabel(Rect(card, "LayoutTitle", {700, 60}, {0, -150}), "BoardLayout", 32, ColorThemeEnum::FontDescription);
-    IconButton(card, "PreviousLayout", "arrow_left", {-150, -260}, [&game] { game.ChangeMap(false); });
-    IconButton(card, "NextLayout", "arrow_right", {150, -260}, [&game] { game.ChangeMap(true); });
+    GameObject& layoutTitle = Rect(card, "LayoutTitle", {700, 60}, {0, -150});
+    LocalizedLabel(layoutTitle, "BoardLayout", 32, ColorThemeEnum::FontDescription);
+    engine::Button& previous = IconButton(card, "PreviousLayout", "arrow_left", {-150, -260}, [&game] { game.ChangeMap(false); });
+    engine::Button& next = IconButton(card, "NextLayout", "arrow_right", {150, -260}, [&game] { game.ChangeMap(true); });
+    pausePanel.layoutControls = {&layoutTitle, &previous.gameObject(), &next.gameObject()};
     paused.SetActive(false);
     BuildSettingsPanel(root, gear);
 
@@ -404,12 +405,12 @@ void BuildCoinsPage(GameObject& root, GameWin& win) {
     page.SetActive(false);
 }
 
-void BuildGameWin(engine::Scene& scene, GameController& game, GameTimerController& timer) {
+GameWin& BuildGameWin(engine::Scene& scene, GameController& game, GameTimerController& timer) {
     GameObject& root = scene.CreateRoot("GameWin");
     root.AddComponent<engine::Canvas>().sortingOrder = 20;
     auto& win = root.AddComponent<GameWin>();
     win.gameTimerController = &timer;
-    win.congratulationSound = Sounds().win;
+    win.congratulationSound = GameSceneSounds().win;
     game.gameWin = &win;
 
     // Covering: the board under it stays frozen, and no tile of the game canvas shows through.
@@ -434,6 +435,7 @@ void BuildGameWin(engine::Scene& scene, GameController& game, GameTimerControlle
     BuildResultButtons(card, win, game);
     BuildCoinsPage(root, win);
     panel.SetActive(false);
+    return win;
 }
 }  // namespace
 
@@ -456,15 +458,18 @@ void BuildGameScene(engine::Scene& scene) {
     shell.onSceneClose.Add([&game] { game.Save(); });
     game.puzzleData = data.puzzles;
     game.allowedOperatorsCount = data.operators;
-    game.cellPlacedSound = Sounds().placed;
-    game.swapSound = Sounds().swap;
+    game.cellPlacedSound = GameSceneSounds().placed;
+    game.swapSound = GameSceneSounds().swap;
 
     TopBar bar = BuildTopBar(safeArea, game);
     game.gameTimerController = bar.timer;
     BuildBoardArea(safeArea, game, canvas);
     BuildGenerationPanel(root, game);
     BuildOverlays(scene, game, *bar.restart);
-    BuildGameWin(scene, game, *bar.timer);
+    GameWin& win = BuildGameWin(scene, game, *bar.timer);
+    const GameSceneParts parts{root, safeArea, *bar.bar, *bar.sort, game, *bar.timer, *bar.hint, win};
+    BuildEndlessMode(scene, parts);
+    BuildQuizMode(parts);
     scene.CreateRoot("GameErrorLogger").AddComponent<GameErrorLogger>();
 }
 

@@ -131,8 +131,7 @@ void TabBar(GameObject& root) {
     }
 }
 
-// Page 0: the title, the balances, and the column of launchers. Endless and quiz wait, hidden,
-// until their modes can be played.
+// Page 0: the title, the balances, and the column of launchers.
 void FirstPage(GameObject& pages, MainMenuManager& menu) {
     GameObject& page = Fill(pages, "Page0");
     page.AddComponent<MenuPage>().pageIndex = 0;
@@ -147,10 +146,8 @@ void FirstPage(GameObject& pages, MainMenuManager& menu) {
     MainMenuManager* owner = &menu;
     engine::Button& newGame = TextButton(column, "NewGame", "NewGame", kWideButton, {}, true, [owner] { owner->StartNewGame(); });
     PlayButtonsAnimation(page, {menu.continueButton.Get(), &newGame.gameObject()});
-    TextButton(column, "Endless", "Endless", kWideButton, {}, false, [owner] { owner->TryToStartNewGame(); })
-        .gameObject()
-        .SetActive(false);
-    TextButton(column, "Quiz", "Quiz", kWideButton, {}, false, [owner] { owner->StartNewQuiz(); }).gameObject().SetActive(false);
+    TextButton(column, "Endless", "Endless", kWideButton, {}, false, [owner] { owner->TryToStartNewGame(); });
+    TextButton(column, "Quiz", "Quiz", kWideButton, {}, false, [owner] { owner->StartNewQuiz(); });
     engine::Button& leaderboard = TextButton(column, "Leaderboard", "Leaderboard", kWideButton, {}, false, {});
     auto& opener = leaderboard.gameObject().AddComponent<OpenScene>();
     opener.sceneName = "Leaderboard";

@@ -362,6 +362,77 @@ TEST(GameStart, TheStartAfterARestartPlaysTheKeptLayoutWithANewSeed) {
     EXPECT_EQ(rules.Start(state)->mapIndex, daily.mapIndex);
 }
 
+// The reload after a failed next stage tries that stage again, on the layout the failure moved to
+// and from a fresh seed, with the run's stage, score and hearts; a new run would throw them away.
+TEST(GameStart, ANextStageWhoseBoardFailsIsTriedAgainAsThatStage) {
+    MutedLog muted;
+    GameStart rules = Rules();
+    GameStart::State state = Requested(GameType::NewEndless);
+    state.savedEndlessRun = SavedRecord(2, Difficulty::Normal);
+    state.savedEndlessRun->isNextStage = true;
+    std::shared_ptr<CurrentGame> run = state.savedEndlessRun;
+    GameStart::Setup failed = *rules.Start(state);
+    EXPECT_TRUE(failed.playsNextStage);
+    GameStart::BoardFailed(*state.live, failed);
+    GameStart::Restart(state, failed.mapIndex + 1, false);
+
+    LogCapture log;
+    GameStart::Setup again = *rules.Start(state);
+    EXPECT_EQ(log.Count("[Start Game] Next stage of endless game with seed: "), 1);
+    EXPECT_EQ(state.live, run);
+    EXPECT_EQ(again.mapIndex, failed.mapIndex + 1);
+    EXPECT_NE(again.seed, failed.seed);
+    EXPECT_FALSE(run->isNextStage);
+    EXPECT_EQ(run->stage(), 3);
+    EXPECT_EQ(run->score, 90);
+    EXPECT_EQ(run->hearts, 2);
+}
+
+TEST(GameStart, OnlyANextStageStaysOneAfterAFailedBoard) {
+    MutedLog muted;
+    for (GameType gameType : {GameType::NewEndless, GameType::Endless, GameType::NewGame}) {
+        GameStart::State state = Requested(gameType);
+        state.savedEndlessRun = SavedRecord(2, Difficulty::Normal);
+        GameStart::Setup setup = *Rules().Start(state);
+        EXPECT_FALSE(setup.playsNextStage) << EnumName(gameType);
+        GameStart::BoardFailed(*state.live, setup);
+        EXPECT_FALSE(state.live->isNextStage) << EnumName(gameType);
+    }
+}
+
+// The menu's new-run start makes an empty run record, and a save before the first stage clear
+// writes it: continued, it is a new run with three hearts rather than a board with none.
+TEST(GameStart, AContinuedRunThatWasNeverPlayedStartsAsANewRun) {
+    MutedLog muted;
+    GameStart::State state = Requested(GameType::Endless);
+    state.savedEndlessRun = std::make_shared<CurrentGame>();
+    std::shared_ptr<CurrentGame> empty = state.savedEndlessRun;
+    GameStart::Setup setup = *Rules().Start(state);
+    EXPECT_EQ(state.gameType, GameType::NewEndless);
+    EXPECT_NE(state.live, empty);
+    EXPECT_EQ(state.live->hearts, 3);
+    EXPECT_EQ(state.live->stage(), 0);
+    EXPECT_FALSE(setup.replaysPlacements);
+}
+
+TEST(GameStart, HeartsReadFromASavedRunAreClampedToTheRow) {
+    MutedLog muted;
+    struct Case {
+        int saved, played;
+        bool nextStage;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{-2, 0, false}, Case{5, 3, false}, Case{2, 2, false}, Case{9, 3, true},
+                          Case{-1, 0, true}}) {
+        GameStart::State state = Requested(GameType::Endless);
+        state.savedEndlessRun = SavedRecord(2, Difficulty::Normal);
+        state.savedEndlessRun->hearts = c.saved;
+        state.savedEndlessRun->isNextStage = c.nextStage;
+        Rules().Start(state);
+        EXPECT_EQ(state.live, state.savedEndlessRun);
+        EXPECT_EQ(state.live->hearts, c.played) << c.saved << (c.nextStage ? " at the next stage" : "");
+    }
+}
+
 TEST(GameStart, TheMenuOffersOnlyASavedGameThatCanBeRebuiltAndIsNotEnded) {
     const GameStart rules = Rules({{Difficulty::Easy, 30, 0}, {Difficulty::Normal, 40, 0}});
     EXPECT_TRUE(rules.CanContinue(SavedRecord(9, Difficulty::Easy)));

@@ -36,8 +36,8 @@ TEST_F(MainMenuSceneTest, AFreshPlayerGoesFromTheWelcomePageThroughTheDifficulty
     ASSERT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
     EXPECT_TRUE(Shown(Page("Buttons/NewGame")));
     EXPECT_FALSE(Shown(Page("Buttons/Continue"))) << "nothing to continue";
-    EXPECT_FALSE(Shown(Page("Buttons/Endless")));
-    EXPECT_FALSE(Shown(Page("Buttons/Quiz")));
+    EXPECT_TRUE(Shown(Page("Buttons/Endless")));
+    EXPECT_TRUE(Shown(Page("Buttons/Quiz")));
     EXPECT_EQ(Text(Page("Coins/Value")), "0");
     EXPECT_EQ(Text(Page("Hints/Value")), "0");
     EXPECT_FALSE(Reaches(Page("Coins"))) << "the shop has nothing to sell yet";

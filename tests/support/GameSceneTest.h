@@ -11,6 +11,7 @@
 #include "core/Assets.h"
 #include "core/DataStorage.h"
 #include "core/GameStateController.h"
+#include "core/SceneLoader.h"
 #include "engine/Application.h"
 #include "engine/AutomationDriver.h"
 #include "engine/Format.h"
@@ -127,6 +128,15 @@ protected:
         automation.Seconds(0.6);
     }
 
+    // A game of a type as a launcher opens it, played until the board is built.
+    void StartGame(GameType gameType) {
+        State().gameType = gameType;
+        SceneLoader::Instance().OpenScene("Game", engine::LoadSceneMode::Single);
+        automation.Frames(3);
+        ASSERT_NE(Game(), nullptr) << "no game scene";
+        automation.Seconds(0.6);
+    }
+
     GameController* Game() const {
         engine::GameObject* object = automation.Find("Game/Canvas/GameController");
         return object ? object->GetComponent<GameController>() : nullptr;
@@ -162,6 +172,19 @@ protected:
         for (auto& tile : Game()->hiddenCells)
             if (!tile->isPlaced && std::to_string(tile->number) == solution) return tile.get();
         return nullptr;
+    }
+
+    // Every hidden spot gets a tile by taps, its right one, or with swapTwo the first spot and the
+    // first of another solution each get the other's: every tile placed, the board wrong.
+    void PlaceEveryTile(bool swapTwo = false) {
+        std::vector<engine::Vector2> spots = HiddenSpots();
+        size_t other = swapTwo ? FirstOfAnotherSolution(spots) : 0;
+        ASSERT_LT(other, spots.size()) << "every spot holds the same number";
+        for (size_t i = 0; i < spots.size(); ++i) {
+            size_t source = swapTwo && i == 0 ? other : swapTwo && i == other ? 0 : i;
+            Tap(SpotPath(spots[i]));
+            Tap(TilePath(*RightTileFor(spots[source])));
+        }
     }
 
     bool Solved() {
