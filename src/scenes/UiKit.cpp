@@ -57,6 +57,13 @@ engine::Button& PressableButton(engine::GameObject& object) {
     press.pointerUpEase = engine::Ease::OutBack;
     return button;
 }
+
+// The face of the buttons that are not the primary one: the panel colour in the Light theme, where
+// the shadow sets a button off a card; a step lighter than the panels in the Dark one, where the
+// shadow hardly shows and a button on a card would read as bare text.
+Tone SecondaryFace() {
+    return Tone::Pair(EditorData::Get().LightColor(ColorThemeEnum::BackgroundPanels), Hex("#2E3852"));
+}
 }  // namespace
 
 Tone Tone::Pair(engine::Color light, engine::Color night) {
@@ -154,7 +161,7 @@ engine::Text& FittedText(engine::Text& label) {
 engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& textKey,
                            engine::Vector2 size, engine::Vector2 position, bool primary, std::function<void()> onClick) {
     engine::GameObject& object = Rect(parent, name, size, position);
-    Panel(object, primary ? ColorThemeEnum::Accent : ColorThemeEnum::BackgroundPanels, 24, true);
+    Panel(object, primary ? Tone(ColorThemeEnum::Accent) : SecondaryFace(), 24, true);
     engine::Button& button = PressableButton(object);
     if (onClick) button.onClick.Add(std::move(onClick));
     LocalizedLabel(Fill(object, "Label"), textKey, 44, primary ? Tone(Hex("#FFFFFF")) : Tone(ColorThemeEnum::Accent), true);
@@ -164,7 +171,7 @@ engine::Button& TextButton(engine::GameObject& parent, const std::string& name, 
 engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                            engine::Vector2 position, std::function<void()> onClick) {
     engine::GameObject& object = Rect(parent, name, {132, 132}, position);
-    Panel(object, ColorThemeEnum::BackgroundPanels, 24, true);
+    Panel(object, SecondaryFace(), 24, true);
     engine::Button& button = PressableButton(object);
     if (onClick) button.onClick.Add(std::move(onClick));
     Icon(object, "Icon", sprite, 72, ColorThemeEnum::Accent);

@@ -78,6 +78,25 @@ INSTANTIATE_TEST_SUITE_P(Balances, HintBalanceTest,
                          testing::Values(BalanceCase{2, 500, 1, 500, false}, BalanceCase{0, 120, 0, 0, false},
                                          BalanceCase{0, 119, 0, 119, true}));
 
+// The shop over a game, as the scene shells handle it: a fade-in with its controls not yet
+// pressable, then the back key closes the shop alone; the game is neither saved nor left.
+TEST_F(HintTest, TheShopOpenedOverAGameFadesInAndTheBackKeyClosesOnlyIt) {
+    StartWithBalance(0, 0);
+    Tap("Game/Canvas/SafeArea/TopBar/Hint");
+    ASSERT_NE(engine::SceneManager::GetSceneByName("Shop"), nullptr);
+    std::string error;
+    EXPECT_FALSE(automation.Tap("Shop/Canvas/Shop/Card/Close", error)) << "not before its fade-in ends";
+    automation.Seconds(0.25);
+    EXPECT_TRUE(engine::CanvasGroup::IsInteractable(*automation.Find("Shop/Canvas/Shop/Card/Close")));
+    logs.clear();
+    automation.KeyBack();
+    automation.Seconds(0.3);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Shop"), nullptr);
+    ASSERT_NE(Game(), nullptr) << "the game's own shell ignores the key";
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
+    EXPECT_FALSE(Logged("[Data Storage] Saved")) << "the game is not saved as on leaving it";
+}
+
 TEST_F(HintTest, AWronglyPlacedTileGoesBackAndThenToARightSpot) {
     StartWithBalance(5, 0);
     std::vector<engine::Vector2> spots = HiddenSpots();

@@ -26,7 +26,13 @@ protected:
         engine::CanvasSystem::SetRenderer(nullptr);
         return image;
     }
-    void Shots(const std::string& theme, const char* card, const char* background) {
+    // The colour of a button's face just inside its left edge, clear of its label.
+    engine::Color FaceOf(const engine::PixelImage& image, const std::string& button) {
+        const engine::Rect rect = engine::AutomationDriver::ScreenRect(*automation.Find(button));
+        const float toReference = 1080.0f / static_cast<float>(GetParam().width);
+        return At(image, (rect.x + 12) * toReference, rect.Center().y * toReference);
+    }
+    void Shots(const std::string& theme, const char* card, const char* background, const char* secondary) {
         engine::CanvasSystem::SetRenderer(nullptr);
         for (engine::Vector2 spot : HiddenSpots()) {
             Tap(SpotPath(spot));
@@ -48,7 +54,9 @@ protected:
         automation.Seconds(0.8);
         Look(theme + "-claimed");
         automation.Seconds(3);
-        Look(theme + "-after-coins");
+        engine::PixelImage after = Look(theme + "-after-coins");
+        ExpectNear(FaceOf(after, "Game/GameWin/WinPanel/Card/Buttons/MainMenu"), secondary,
+                   "the Main menu button stands off the card");
     }
 };
 
@@ -57,12 +65,12 @@ TEST_P(GameWinScreenshotTest, TheResultPanelAndTheCoinsPageInBothThemes) {
     UseSettings(R"({"DesktopAdsSdk": {"rewardedSeconds": 1}})");
     Boot();
     StartFromMenu("Easy");
-    Shots("light", "#FFFFFF", "#F4F6FB");
+    Shots("light", "#FFFFFF", "#F4F6FB", "#FFFFFF");
     State().ChangeColorTheme(ColorThemeName::Dark);
     engine::SceneManager::LoadScene("MainMenu");
     automation.Frames(3);
     StartFromMenu("Easy");
-    Shots("dark", "#1E2638", "#121826");
+    Shots("dark", "#1E2638", "#121826", "#2E3852");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, GameWinScreenshotTest, kPhoneSizes, PhoneSizeName);

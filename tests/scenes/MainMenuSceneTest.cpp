@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/GameSceneTest.h"
@@ -7,9 +8,13 @@
 namespace {
 
 constexpr const char* kPage = "MainMenu/Canvas/Pages/Page0/";
+const std::string kCard = "Game/GameWin/WinPanel/Card/";
+const std::string kCoinsPage = "Game/GameWin/CoinsPage/";
+// From the result card's Next until the coins page's buttons take touches.
+constexpr double kUntilPageButtons = 3;
 
-// The road from the first launch through the menu and the difficulty choice to a game and back,
-// played through the driver on a fresh data folder.
+// The road from the first launch through the menu and the difficulty choice to a game, two wins
+// and back, played through the driver on a fresh data folder.
 class MainMenuSceneTest : public GameSceneTest {
 protected:
     std::string Text(const std::string& path) const {
@@ -25,9 +30,35 @@ protected:
         return automation.Tap(path, error);
     }
     static std::string Page(const std::string& path) { return kPage + path; }
+    int Coins() { return Data().currency[Currency::Coins]; }
+    // The result card of a won Easy game, its time and the balance shown; the back key does
+    // nothing there.
+    void ExpectResult(int time, int coins) {
+        EXPECT_EQ(Text(kCard + "Title"), "Congratulations!");
+        EXPECT_EQ(Text(kCard + "Statistics/Difficulty/Value"), "Easy");
+        EXPECT_EQ(Text(kCard + "Statistics/Time/Value"), GameTimerController::TimeText(time));
+        for (const char* other : {"Stage", "Score", "CurrentRanking", "TopRanking", "CorrectAnswers", "WrongAnswers", "QuizScore"})
+            EXPECT_FALSE(Shown(kCard + "Statistics/" + other)) << other;
+        EXPECT_TRUE(Shown(kCard + "MapPreview/GridContent/Board"));
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(Text(kCard + "Coins/Value"), std::to_string(coins));
+        EXPECT_NE(ScratchFolder::Read(data / "PlayerData.json").find("\"Coins\":" + std::to_string(coins)), std::string::npos);
+        automation.KeyBack();
+        automation.Seconds(0.5);
+        EXPECT_TRUE(Solved()) << "the back key does nothing after a win";
+        EXPECT_EQ(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
+    }
+    void OpenCoinsPage() {
+        Tap(kCard + "Buttons/Next");
+        automation.Seconds(kUntilPageButtons);
+        ASSERT_TRUE(Shown(kCoinsPage));
+        EXPECT_EQ(Text(kCoinsPage + "Centre/Counter/Text"), "+10");
+    }
+    // The time the live game was won in.
+    int WonTime() { return State().currentGameSettings->time; }
 };
 
-TEST_F(MainMenuSceneTest, AFreshPlayerGoesFromTheWelcomePageThroughTheDifficultyChoiceToAGameAndBack) {
+TEST_F(MainMenuSceneTest, AFreshPlayerGoesFromTheWelcomePageThroughTwoWinsBackToTheMenu) {
     engine::SceneManager::LoadScene(scenes::StartupScene);
     engine::SceneManager::ApplyPending();
     for (int i = 0; i < 600 && !automation.Find("Onboarding/Canvas/Play"); ++i) automation.Frames(1);
@@ -69,6 +100,79 @@ TEST_F(MainMenuSceneTest, AFreshPlayerGoesFromTheWelcomePageThroughTheDifficulty
     ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(State().gameType, GameType::Continue);
     EXPECT_EQ(State().currentGameSettings->mapSeed, mapSeed);
+
+    // The continued game, left again, is won by hints from a save prepared with enough of them.
+    const int spots = static_cast<int>(HiddenSpots().size());
+    automation.KeyBack();
+    automation.Frames(3);
+    Relaunch([&] {
+        std::string file = ScratchFolder::Read(data / "PlayerData.json");
+        const std::string none = "\"Hints\":0";
+        ASSERT_NE(file.find(none), std::string::npos) << file;
+        file.replace(file.find(none), none.size(), "\"Hints\":" + std::to_string(spots));
+        data.Write("PlayerData.json", file);
+    });
+    EXPECT_EQ(Text(Page("Hints/Value")), std::to_string(spots));
+    ASSERT_TRUE(Shown(Page("Buttons/Continue")));
+    Tap(Page("Buttons/Continue"));
+    automation.Frames(3);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(State().currentGameSettings->mapSeed, mapSeed);
+    for (int i = 0; i < spots && !Solved(); ++i) {
+        Tap("Game/Canvas/SafeArea/TopBar/Hint");
+        automation.Seconds(0.6);
+    }
+    ASSERT_TRUE(Solved());
+    EXPECT_EQ(Data().currency[Currency::Hints], 0);
+    const int firstTime = WonTime();
+    ExpectResult(firstTime, 10);
+    OpenCoinsPage();
+    Tap(kCoinsPage + "Buttons/Skip");
+    automation.Seconds(1.1);
+    EXPECT_FALSE(Shown(kCoinsPage));
+    EXPECT_EQ(Coins(), 10) << "a skipped page pays nothing more";
+    EXPECT_TRUE(Shown(kCard + "Buttons/MainMenu"));
+
+    // Another game from the result card, won by taps, and its coins claimed with an ad watched to the end.
+    OpenOnTop(kCard + "Buttons/NewGame");
+    Tap("SelectDifficulty/Canvas/Difficulty/Card/Easy");
+    automation.Frames(3);
+    automation.Seconds(0.6);
+    ASSERT_NE(Game(), nullptr);
+    ASSERT_FALSE(Solved());
+    for (engine::Vector2 spot : HiddenSpots()) {
+        Tap(SpotPath(spot));
+        Tap(TilePath(*RightTileFor(spot)));
+    }
+    automation.Seconds(0.6);
+    ASSERT_TRUE(Solved());
+    const int secondTime = WonTime();
+    ExpectResult(secondTime, 20);
+    OpenCoinsPage();
+    Tap(kCoinsPage + "Buttons/Claim");
+    ASSERT_NE(automation.Find("DontDestroyOnLoad/Advertisement"), nullptr);
+    automation.Seconds(10.1);
+    EXPECT_EQ(Coins(), 40);
+    EXPECT_EQ(Text(kCoinsPage + "Centre/Counter/Text"), "+30");
+    EXPECT_EQ(Text(kCard + "Coins/Value"), "40");
+    Tap("DontDestroyOnLoad/Advertisement/Close");
+    automation.Seconds(3.5);
+    EXPECT_FALSE(Shown(kCoinsPage)) << "the page leaves by itself after the claim";
+    EXPECT_EQ(Coins(), 40);
+
+    // Each win counted once, the continued game's time once, and the best of the two.
+    const PlayerData::Statistics& easy = Data().allStatistics[Difficulty::Easy];
+    EXPECT_EQ(easy.gamesStarted, 2);
+    EXPECT_EQ(easy.gamesWon, 2);
+    EXPECT_EQ(easy.totalTime, firstTime + secondTime);
+    EXPECT_EQ(easy.bestTime, std::min(firstTime, secondTime));
+
+    Tap(kCard + "Buttons/MainMenu");
+    automation.Frames(3);
+    ASSERT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr);
+    EXPECT_FALSE(Shown(Page("Buttons/Continue"))) << "the won game is not offered again";
+    EXPECT_EQ(Text(Page("Coins/Value")), "40");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,9 +78,11 @@ protected:
     }
 
     // The process ends and starts again on the same data folder: quit, a clean engine, start-up.
-    void Relaunch() {
+    // `whileClosed` runs between the two, where a test prepares the player's files.
+    void Relaunch(const std::function<void()>& whileClosed = {}) {
         engine::Engine::Get().SendApplicationQuit();
         engine::Engine::Get().Reset();
+        if (whileClosed) whileClosed();
         engine::Log::AddCallback([this](const std::string& m, const std::string&, engine::LogType t) {
             logs.push_back({t, m});
         });
