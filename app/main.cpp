@@ -19,6 +19,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Stopwatch.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -91,6 +92,7 @@ int RunWindow(const CommandLine& options) {
         return 1;
     }
     UseFrontEnd(*window);
+    engine::UseSdlDevice();
     engine::Engine& engine = engine::Engine::Get();
     std::vector<engine::InputEvent> events;
     engine::Stopwatch clock;

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "board/GameController.h"
@@ -34,6 +35,8 @@ inline void BootOnce() {
     std::filesystem::create_directories(folder);
     engine::Application::SetScreenSize({540, 960});
     engine::Application::SetPersistentDataPath(folder.string());
+    // Granted before, so no permission dialog stands over the measured screens.
+    std::ofstream(folder / "permissions.json") << R"({"android.permission.POST_NOTIFICATIONS": "granted"})";
     Assets::LoadSettingsAndStrings();
     scenes::RegisterScenes();
     engine::SceneManager::LoadScene(scenes::StartupScene);

@@ -1,4 +1,4 @@
-// One switch of the colour theme with the largest game loaded and the placeholder shop on top: every
+// One switch of the colour theme with the largest game loaded and the shop on top: every
 // themed piece of both scenes recoloured and the game's background picture swapped; then the same
 // with the frame that shows it; and the drawing of a background picture.
 #include <benchmark/benchmark.h>

@@ -3,3 +3,8 @@
 void SceneLoader::OpenScene(const std::string& sceneName, engine::LoadSceneMode loadSceneMode) {
     engine::SceneManager::LoadScene(sceneName, loadSceneMode);
 }
+
+void SceneLoader::OpenOnTopOnce(const std::string& sceneName) {
+    if (engine::SceneManager::GetSceneByName(sceneName) || engine::SceneManager::IsLoadPending(sceneName)) return;
+    OpenScene(sceneName, engine::LoadSceneMode::Additive);
+}

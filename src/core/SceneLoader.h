@@ -17,4 +17,7 @@ public:
     void Init() override { MarkAsInitialized(); }
     // Returns at once; the engine loads the scene between frames.
     void OpenScene(const std::string& sceneName, engine::LoadSceneMode loadSceneMode);
+    // Opens the scene on top unless it is loaded or on its way already, as a second tap on a button
+    // that opens it would.
+    void OpenOnTopOnce(const std::string& sceneName);
 };

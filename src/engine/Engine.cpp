@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -168,6 +169,7 @@ void Engine::Reset() {
     buildDepth_ = 0;
     quitRequested_ = false;
     Time::Reset();
+    Device::Reset();
     for (auto& hook : ResetHooks()) hook();
     Log::ResetCallbacks();
 }

@@ -56,6 +56,13 @@ void SceneManager::UnloadScene(const std::string& name) {
 
 bool SceneManager::HasPending() { return !State().pending.empty(); }
 
+bool SceneManager::IsLoadPending(const std::string& name) {
+    const std::vector<Request>& pending = State().pending;
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it)
+        if (it->name == name) return it->load;
+    return false;
+}
+
 void SceneManager::ApplyPending() {
     SceneState& s = State();
     while (!s.pending.empty()) {

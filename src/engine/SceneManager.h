@@ -27,6 +27,8 @@ public:
     // Applies the queued loads and unloads now; the frame loop calls it after each frame.
     static void ApplyPending();
     static bool HasPending();
+    // Whether the last queued request for the scene is a load.
+    static bool IsLoadPending(const std::string& name);
 
     // Loaded scenes in load order, without the keep-alive scene.
     static std::vector<Scene*> GetLoadedScenes();

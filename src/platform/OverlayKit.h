@@ -14,9 +14,12 @@
 namespace platform::overlay {
 
 inline constexpr const char* kStringTable = "GoogleTable";
-// Over every scene: a banner under the full-screen screens, a short note over everything.
+// Over every scene: a banner under the full-screen screens, the system's dialogs over them, a short
+// note over everything.
 inline constexpr int kBannerSortingOrder = 900;
 inline constexpr int kFullScreenSortingOrder = 1000;
+// The system's dialogs stand above the ads.
+inline constexpr int kDialogSortingOrder = 1050;
 inline constexpr int kNoteSortingOrder = 1100;
 
 // A root object kept alive across scene loads, with a canvas drawn over every scene's.

@@ -35,7 +35,7 @@ void LoadEditorData() {
     Loaded() = EditorData{GameStateData::Load(folder), Animator::LoadTable(folder), ModuleList::Load(folder, KnownModules()),
                           PuzzleData::Load(folder), OperatorTable::Load(folder).Rows(),
                           StartupSettings::Read(engine::Settings::Main()), AchievementsData::Load(folder),
-                          YearsTrophiesData::Load(folder)};
+                          YearsTrophiesData::Load(folder), WheelOfFortuneData::Load(folder), ShopData::Load(folder)};
 }
 
 }  // namespace scenes

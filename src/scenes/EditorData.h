@@ -7,6 +7,8 @@
 #include "core/Animator.h"
 #include "core/GameStateData.h"
 #include "progression/AchievementsData.h"
+#include "progression/ShopData.h"
+#include "progression/WheelOfFortuneData.h"
 #include "progression/YearsTrophiesData.h"
 #include "scenes/ModuleList.h"
 #include "scenes/StartupSettings.h"
@@ -24,6 +26,8 @@ struct EditorData {
     StartupSettings settings;
     AchievementsData achievementsData;
     YearsTrophiesData yearsTrophiesData;
+    WheelOfFortuneData wheelOfFortune;
+    ShopData shop;
 
     // Loads the data when nobody did.
     static const EditorData& Get();

@@ -473,13 +473,4 @@ void BuildGameScene(engine::Scene& scene) {
     scene.CreateRoot("GameErrorLogger").AddComponent<GameErrorLogger>();
 }
 
-void BuildShopScene(engine::Scene& scene) {
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    OnTopShell(root);
-    GameObject& card = Dialog(root, "Shop", {900, 1200});
-    LocalizedLabel(Rect(card, "Title", {800, 100}, {0, 480}), "Shop", 72, ColorThemeEnum::Font, true);
-    CloseButton(card, {360, 480});
-}
-
 }  // namespace scenes

@@ -26,7 +26,11 @@ void BuildRegionScene(engine::Scene& scene);
 void BuildReloadScene(engine::Scene& scene);
 // On top of the menu: five stars, Submit, and a link to the store's review page.
 void BuildRateUsScene(engine::Scene& scene);
-// Until the shop is built: an empty page on top with a close button.
+// On top: the balances, a reward-for-ad card for coins and one for hints, and a card that opens
+// the wheel of fortune.
 void BuildShopScene(engine::Scene& scene);
+// On top: the prize wheel with its free-spin and ad-spin buttons, their countdowns, the too-early
+// notice and the prize won.
+void BuildWheelOfFortuneScene(engine::Scene& scene);
 
 }  // namespace scenes

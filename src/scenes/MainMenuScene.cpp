@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/GameStateController.h"
+#include "core/SceneLoader.h"
 #include "devtools/GameErrorLogger.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +17,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/SettingsPage.h"
 #include "scenes/UiKit.h"
+#include "services/PushController.h"
 #include "services/TimerAds.h"
 #include "ui/ButtonAnimation.h"
 #include "ui/CurrencyController.h"
@@ -37,9 +39,9 @@ constexpr int kInterstitialCooldown = 120;
 
 // The balances at the right.
 void TopBar(GameObject& page) {
-    // Not interactable until the shop has something to sell.
-    BalanceLabel(page, "Coins", Currency::Coins, {108, kTopBarY});
-    BalanceLabel(page, "Hints", Currency::Hints, {372, kTopBarY});
+    // Their plus opens the shop.
+    BalanceLabel(page, "Coins", Currency::Coins, {108, kTopBarY}).isInteractable = true;
+    BalanceLabel(page, "Hints", Currency::Hints, {372, kTopBarY}).isInteractable = true;
 }
 
 // Continue with the saved game's time and difficulty under its caption.
@@ -153,6 +155,8 @@ void FirstPage(GameObject& pages, MainMenuManager& menu) {
     opener.sceneName = "Leaderboard";
     opener.mode = engine::LoadSceneMode::Additive;
     leaderboard.onClick.Add([&opener] { opener.Open(); });
+    TextButton(column, "WheelOfFortune", "WheelOfFortune", kWideButton, {}, false,
+               [] { SceneLoader::Instance().OpenOnTopOnce("WheelOfFortune"); });
 }
 }  // namespace
 
@@ -173,7 +177,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
 
     // The start-up steps, in their order, come with the screens they belong to: the achievement
     // check first, then the notification permission.
-    root.CreateChild("Initialization").AddComponent<MainMenuInitialization>();
+    auto& steps = root.CreateChild("Initialization").AddComponent<MainMenuInitialization>();
+    PushPermission* permission = &root.CreateChild("PushPermission").AddComponent<PushPermission>();
+    steps.actions.emplace_back().Add([permission] { permission->Init(); });
     root.CreateChild("TimerAds").AddComponent<TimerAds>().cooldown = kInterstitialCooldown;
     scene.CreateRoot("GameErrorLogger").AddComponent<GameErrorLogger>();
 }

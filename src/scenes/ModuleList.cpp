@@ -10,7 +10,7 @@ namespace {
 const std::pair<const char*, const char*> kOrderNeeds[] = {
     {"DataStorage", "LanguageController"},      {"DataStorage", "MetricsController"},
     {"DataStorage", "LeaderboardController"},   {"ServerTime", "LeaderboardController"},
-    {"ServerTime", "NotificationsController"},
+    {"ServerTime", "NotificationsController"}, {"LanguageController", "NotificationsController"},
 };
 const char* const kRequired[] = {"DataStorage", "SceneLoader"};
 }  // namespace

@@ -17,8 +17,10 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene("SelectDifficulty", BuildSelectDifficultyScene);
     engine::SceneManager::RegisterScene("Game", BuildGameScene);
     engine::SceneManager::RegisterScene("Shop", BuildShopScene);
+    engine::SceneManager::RegisterScene("WheelOfFortune", BuildWheelOfFortuneScene);
     engine::SceneManager::RegisterScene("Onboarding", BuildOnboardingScene);
     engine::SceneManager::RegisterScene(ScenesData::Reload, BuildReloadScene);
+    engine::SceneManager::RegisterScene("RateUs", BuildRateUsScene);
     engine::SceneManager::RegisterScene("Leaderboard", BuildLeaderboardScene);
     engine::SceneManager::RegisterScene("Region", BuildRegionScene);
     engine::SceneManager::RegisterScene("GameServicesTest", BuildGameServicesTestScene);

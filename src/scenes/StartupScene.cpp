@@ -25,11 +25,18 @@
 #include "platform/DesktopAppPlatform.h"
 #include "platform/DesktopMobileAnalytics.h"
 #include "platform/DesktopProductAnalytics.h"
+#include "platform/DesktopReview.h"
 #include "progression/LeaderboardController.h"
 #include "scenes/EditorData.h"
 #include "scenes/PlatformClients.h"
 #include "scenes/UiKit.h"
+#include "platform/Haptics.h"
+#include "platform/PushClient.h"
 #include "services/AdsController.h"
+#include "services/AppRating.h"
+#include "services/HapticController.h"
+#include "services/NotificationsController.h"
+#include "services/PushController.h"
 #include "ui/SaveWarningBanner.h"
 
 namespace scenes {
@@ -72,6 +79,19 @@ const std::map<std::string, ModuleFactory>& Factories() {
         {"AdsController",
          [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& {
              return o.AddComponent<AdsController>(d.settings.ads, std::make_unique<platform::DesktopAdsSdk>(d.settings.adsSdk));
+         }},
+        {"NotificationsController",
+         [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& {
+             return o.AddComponent<NotificationsController>(MakeLocalNotifications());
+         }},
+        {"PushController",
+         [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& {
+             return o.AddComponent<PushController>(d.settings.pushAppID, std::make_unique<platform::DesktopPushClient>(),
+                                                   MakePermissions());
+         }},
+        {"HapticController",
+         [](engine::GameObject& o, const EditorData&) -> TraventCore::Module& {
+             return o.AddComponent<HapticController>(std::make_unique<platform::DesktopHaptics>());
          }},
         {"LeaderboardController",
          [](engine::GameObject& o, const EditorData& d) -> TraventCore::Module& {
@@ -170,6 +190,13 @@ void BuildStartupScene(engine::Scene& scene) {
     services.AddComponent<DontDesntroyInit>();
     services.AddComponent<InitializeEngineServices>(std::make_unique<platform::DesktopOnlineServices>()).environment =
         data.settings.environment;
+    // One review component for the run: the flow a rating starts outlives the scenes it replaces.
+    engine::GameObject& review = scene.CreateRoot("AppRating");
+    review.AddComponent<DontDesntroyInit>();
+    auto& rating = review.AddComponent<AppRating>();
+    rating.makeReviewManager = [config = data.settings.review] { return std::make_unique<platform::DesktopReviewManager>(config); };
+    rating.storePageAddress = data.settings.storePageAddress;
+
     engine::GameObject& webForms = scene.CreateRoot("WebForms");
     webForms.AddComponent<DontDesntroyInit>();
     webForms.AddComponent<WebForms>(data.settings.webForms);

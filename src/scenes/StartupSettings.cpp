@@ -40,6 +40,10 @@ StartupSettings StartupSettings::Read(const engine::Settings& settings) {
 
     for (size_t form = 0; form < kWebFormCount; ++form)
         read.webForms[form] = settings.GetString(std::string("WebForms.") + WebFormName(static_cast<WebForm>(form)));
+    read.pushAppID = settings.GetString("PushController.pushAppID");
+    read.storePageAddress = settings.GetString("AppRating.storePageAddress");
+    read.review.requestSeconds = settings.GetFloat("DesktopReview.requestSeconds");
+    read.review.failRequests = settings.GetBool("DesktopReview.failRequests");
     return read;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/DateTime.h"
 #include "platform/DesktopAdsSdk.h"
 #include "platform/DesktopGameServices.h"
+#include "platform/DesktopReview.h"
 #include "progression/AndroidLeaderboard.h"
 #include "services/AdsController.h"
 
@@ -29,6 +30,9 @@ struct StartupSettings {
     // Its file is the data folder's, known when the client is made.
     platform::DesktopGameServicesConfig gameServices;
     WebForms::Endpoints webForms;
+    std::string pushAppID;
+    std::string storePageAddress;
+    platform::DesktopReviewConfig review;
 
     // Throws SettingsError naming the file, the key and the type it should have.
     static StartupSettings Read(const engine::Settings& settings);

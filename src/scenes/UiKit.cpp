@@ -1,5 +1,6 @@
 #include "scenes/UiKit.h"
 
+#include "core/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LocalizedText.h"
@@ -198,12 +199,18 @@ CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& 
     Panel(pill, ColorThemeEnum::BackgroundPanels, 50, true);
     auto& button = pill.AddComponent<engine::Button>();
     button.disabledColor = button.normalColor;
+    button.onClick.Add([] { SceneLoader::Instance().OpenOnTopOnce("Shop"); });
     const bool coins = currency == Currency::Coins;
     Icon(pill, "Icon", coins ? "coin" : "hint", 60, coins ? Tone(Hex("#F5B400")) : Tone(ColorThemeEnum::Accent), {-75, 0});
     auto& controller = pill.AddComponent<CurrencyController>();
     controller.currencyType = currency;
     controller.button = &button;
     controller.valueLabel = &Label(Rect(pill, "Value", {150, 80}, {30, 0}), "0", 44, ColorThemeEnum::Font, true);
+    // A badge on the pill's right end.
+    engine::GameObject& plus = Rect(pill, "Plus", {48, 48}, {100, 0});
+    Panel(plus, ColorThemeEnum::Accent, 24);
+    Label(Fill(plus, "Label"), "+", 36, Hex("#FFFFFF"), true);
+    controller.plusIcon = &plus;
     return controller;
 }
 

@@ -72,7 +72,7 @@ SceneController& OnTopShell(engine::GameObject& root);
 // An icon button with a cross that closes the topmost scene through its shell.
 engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position);
 // A pill with a currency's icon and its balance, redrawn by its CurrencyController; it reads as a
-// plain label while it is not interactable.
+// plain label while it is not interactable, and shows a plus that opens the shop while it is.
 CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& name, Currency currency,
                                  engine::Vector2 position);
 // The bar at the top of a screen opened on top: its title (a key of the string table) and a close

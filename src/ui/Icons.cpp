@@ -116,6 +116,21 @@ const std::vector<std::pair<std::string, std::function<Shape()>>>& SimpleIcons()
              Shape handle = Intersect(Ring(Circle({32, 22}, 10), 3), Box({32, 11}, {20, 11}));
              return Union({Rounded(Polygon({{14, 24}, {50, 24}, {47, 54}, {17, 54}}), 2.5f), handle});
          }},
+        {"wheel", [] {
+             Shape spokes = Circle(kCentre, 5);
+             for (int i = 0; i < 4; ++i) {
+                 float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
+                 V along{std::cos(angle) * 20, std::sin(angle) * 20};
+                 spokes = Union({spokes, Segment(kCentre - along, kCentre + along, 2.5f)});
+             }
+             return Union({Ring(Circle(kCentre, 22), 4), Subtract(spokes, Circle(kCentre, 2)),
+                           Polygon({{25, 1}, {39, 1}, {32, 12}})});
+         }},
+        {"pointer", [] { return Rounded(Polygon({{14, 10}, {50, 10}, {32, 54}}), 4); }},
+        {"bell", [] {
+             Shape dome = Union({Circle({32, 26}, 15), Box({32, 34}, {15, 8}), Polygon({{17, 38}, {47, 38}, {54, 46}, {10, 46}})});
+             return Union({Rounded(dome, 1.5f), Circle({32, 52}, 5), Box({32, 9}, {3, 3}, 2)});
+         }},
         {"sound_on", [] {
              Shape cone = Polygon({{31, 32}, {70, -6}, {70, 70}});
              return Union({Speaker(), Intersect(Ring(Circle({31, 32}, 12), 2.8f), cone),

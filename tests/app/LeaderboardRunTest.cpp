@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/RunGame.h"
+#include "support/GrantedPermission.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -20,6 +21,7 @@ protected:
         setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
         folder.Write("config/equagrid/settings.json",
                      R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00"}})");
+        GrantNotificationPermission(folder / "data");
         // A first launch shows the welcome page; a later one finds no Play button there and goes on.
         folder.Write("commands.txt",
                      "seconds 3\ntap Onboarding/Canvas/Play\nseconds 1\ntap MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard\nframes 3\ntree\nquit\n");

@@ -71,7 +71,7 @@ TEST_F(MainMenuSceneTest, AFreshPlayerGoesFromTheWelcomePageThroughTwoWinsBackTo
     EXPECT_TRUE(Shown(Page("Buttons/Quiz")));
     EXPECT_EQ(Text(Page("Coins/Value")), "0");
     EXPECT_EQ(Text(Page("Hints/Value")), "0");
-    EXPECT_FALSE(Reaches(Page("Coins"))) << "the shop has nothing to sell yet";
+    EXPECT_TRUE(Shown(Page("Coins/Plus"))) << "the balances lead to the shop";
 
     Tap(Page("Buttons/NewGame"));
     EXPECT_FALSE(Reaches("SelectDifficulty/Canvas/Difficulty/Card/Easy")) << "not before its fade-in ends";

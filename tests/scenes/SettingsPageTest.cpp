@@ -167,4 +167,23 @@ TEST_P(SettingsPageTest, TheGamesPauseCardAndSettingsPanel) {
     }
 }
 
+// The rate-us screen over the settings page, three stars chosen.
+TEST_P(SettingsPageTest, TheRateUsScreen) {
+    Boot();
+    automation.Seconds(2.1);
+    OpenPage();
+    for (const char* language : {"en", "de"}) {
+        TapOn(std::string("Languages/") + language);
+        for (const char* theme : {"ThemeLight", "ThemeDark"}) {
+            TapOn(std::string("Theme/Choices/") + theme);
+            TapOn("RateUs");
+            automation.Seconds(0.5);
+            Tap("RateUs/Canvas/RateUs/Card/Stars/Star2");
+            Shot(std::string("rateus-") + language + "-" + theme);
+            automation.KeyBack();
+            automation.Seconds(0.5);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, SettingsPageTest, kPhoneSizes, PhoneSizeName);

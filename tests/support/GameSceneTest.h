@@ -25,6 +25,7 @@
 #include "scenes/EditorData.h"
 #include "scenes/Scenes.h"
 #include "support/EngineTest.h"
+#include "support/GrantedPermission.h"
 #include "support/ScratchFolder.h"
 
 // The whole game in process: the start-up scene, its modules and the real scenes, played through
@@ -39,6 +40,7 @@ protected:
         engine::Application::SetScreenSize({540, 960});
         engine::Application::SetSafeArea({0, 0, 540, 960});
         engine::Application::SetPersistentDataPath(data.path.string());
+        if (permissionGranted) GrantNotificationPermission(data.path);
         Assets::LoadSettingsAndStrings();
         ApplyUserSettings();
         scenes::RegisterScenes();
@@ -196,6 +198,8 @@ protected:
     }
 
     ScratchFolder data;
+    // Cleared by a test of the permission's first request, before SetUp.
+    bool permissionGranted = true;
     ScratchFolder config;
     std::string userSettings;
     engine::AutomationDriver automation;

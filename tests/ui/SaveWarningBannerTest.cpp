@@ -46,6 +46,8 @@ TEST_F(SaveWarningBannerTest, AFolderThatIsAFileShowsWhyOverEverySceneOncePerRun
     EXPECT_EQ(DataStorage::Instance().SaveFailure(), std::errc::not_a_directory);
 
     std::string error;
+    // The first menu's permission dialog, over the banner, is answered first.
+    ASSERT_TRUE(automation.Tap("DontDestroyOnLoad/PermissionDialog/Card/Allow", error)) << error;
     ASSERT_TRUE(automation.Tap(BannerPath, error)) << error;
     automation.Frames(1);
     EXPECT_FALSE(Banner()->activeSelf());
