@@ -4,7 +4,8 @@ void SceneLoader::OpenScene(const std::string& sceneName, engine::LoadSceneMode 
     engine::SceneManager::LoadScene(sceneName, loadSceneMode);
 }
 
-void SceneLoader::OpenOnTopOnce(const std::string& sceneName) {
-    if (engine::SceneManager::GetSceneByName(sceneName) || engine::SceneManager::IsLoadPending(sceneName)) return;
+bool SceneLoader::OpenOnTopOnce(const std::string& sceneName) {
+    if (engine::SceneManager::GetSceneByName(sceneName) || engine::SceneManager::IsLoadPending(sceneName)) return false;
     OpenScene(sceneName, engine::LoadSceneMode::Additive);
+    return true;
 }

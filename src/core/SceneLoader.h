@@ -18,6 +18,6 @@ public:
     // Returns at once; the engine loads the scene between frames.
     void OpenScene(const std::string& sceneName, engine::LoadSceneMode loadSceneMode);
     // Opens the scene on top unless it is loaded or on its way already, as a second tap on a button
-    // that opens it would.
-    void OpenOnTopOnce(const std::string& sceneName);
+    // that opens it would; says whether it asked for the load.
+    bool OpenOnTopOnce(const std::string& sceneName);
 };

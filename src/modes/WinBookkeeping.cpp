@@ -68,7 +68,7 @@ bool WinBookkeeping::BookEndless(PlayerData& data, std::shared_ptr<PlayerData::C
 
 void WinBookkeeping::BookDaily(PlayerData& data, int day) {
     std::vector<int>& completed = data.monthDailyGames.completedDailys;
-    // The month's trophy counts the entries: a day won again must not count twice.
+    // A day is listed once, however often it is won.
     if (std::find(completed.begin(), completed.end(), day) != completed.end()) {
         engine::Debug::LogFormat("[Daily] Day {0} win. Already in the completed list of {1} entries", day, completed.size());
         return;

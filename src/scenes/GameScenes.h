@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/Math.h"
+
 namespace engine {
+class GameObject;
 class Scene;
 }
 
@@ -8,7 +13,8 @@ namespace scenes {
 
 // The board, its tray, clock, pause, hint and restart controls, the overlays and the solved panel.
 void BuildGameScene(engine::Scene& scene);
-// The main menu: its pages (the first with the title, the balances and the launchers), the endless
+// The main menu: its pages (the first with the title, the balances, the daily tile, the rooms of
+// progress and the launchers; the second with the daily calendar) and their tab bar, the endless
 // run's panel, the start-up steps and the interstitial at the menu.
 void BuildMainMenuScene(engine::Scene& scene);
 // On top of the menu or the end screen: a button per difficulty, each starting a new casual game.
@@ -26,6 +32,19 @@ void BuildRegionScene(engine::Scene& scene);
 void BuildReloadScene(engine::Scene& scene);
 // On top of the menu: five stars, Submit, and a link to the store's review page.
 void BuildRateUsScene(engine::Scene& scene);
+// On top: the medals of every counter, earned ones opaque; an earned one shows its medal again.
+void BuildAchievementsScene(engine::Scene& scene);
+// On top: the presentation of one medal, handed over by whoever opened it.
+void BuildAchievementShowScene(engine::Scene& scene);
+// The menu's page of the daily challenge: this month's calendar, its trophy, year and play button,
+// on a page of the reference size above the menu's tab bar.
+void BuildDailyCalendar(engine::GameObject& page);
+// The menu's daily tile with today's date.
+void BuildDailyTile(engine::GameObject& parent, engine::Vector2 position, std::function<void()> onClick);
+// On top: the records of one difficulty at a time, and their reset after a question.
+void BuildStatisticsScene(engine::Scene& scene);
+// On top: a panel per year from 2024 with its month trophies.
+void BuildTrophiesScene(engine::Scene& scene);
 // On top: the balances, a reward-for-ad card for coins and one for hints, and a card that opens
 // the wheel of fortune.
 void BuildShopScene(engine::Scene& scene);

@@ -1,5 +1,6 @@
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "core/GameStateController.h"
 #include "core/SceneLoader.h"
@@ -8,11 +9,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
 #include "menu/MainMenuInitialization.h"
 #include "menu/MainMenuManager.h"
 #include "menu/MenuPage.h"
 #include "menu/OpenScene.h"
+#include "progression/AchievementsChecker.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SettingsPage.h"
@@ -30,15 +31,35 @@ using namespace scenes::ui;
 using engine::GameObject;
 
 constexpr float kTopBarY = 846;
+constexpr engine::Vector2 kWideButton{720, 132};
 constexpr float kTabBarHeight = 168;
 constexpr float kFlashTravel = 420;
-constexpr engine::Vector2 kWideButton{720, 132};
+// The tabs' colours come from their PageHandler, first at the opening page.
+const Tone kTabColour{engine::Color{}};
 
 // The first menu of a run shows no interstitial: the first may come a minute after launch.
 constexpr int kInterstitialCooldown = 120;
 
-// The balances at the right.
+// A button's action that opens its scene on top of the menu.
+void OpensOnTop(engine::Button& button, const char* scene) {
+    auto& opener = button.gameObject().AddComponent<OpenScene>();
+    opener.sceneName = scene;
+    opener.mode = engine::LoadSceneMode::Additive;
+    button.onClick.Add([&opener] { opener.Open(); });
+}
+
+// An icon over its caption, on a button that fills the object.
+engine::Button& IconAndCaption(GameObject& object, const char* sprite, const char* captionKey, Tone tone) {
+    Icon(object, "Icon", sprite, 72, tone, {0, 24});
+    OneLine(LocalizedLabel(Rect(object, "Caption", {engine::RectTransform::Of(object).size().x - 24, 48}, {0, -44}), captionKey,
+                           32, tone, true),
+            24);
+    return object.AddComponent<engine::Button>();
+}
+
+// The wheel of fortune at the left, the balances at the right.
 void TopBar(GameObject& page) {
+    IconButton(page, "WheelOfFortune", "wheel", {-426, kTopBarY}, [] { SceneLoader::Instance().OpenOnTopOnce("WheelOfFortune"); });
     // Their plus opens the shop.
     BalanceLabel(page, "Coins", Currency::Coins, {108, kTopBarY}).isInteractable = true;
     BalanceLabel(page, "Hints", Currency::Hints, {372, kTopBarY}).isInteractable = true;
@@ -108,39 +129,30 @@ void SettingsPage(GameObject& pages) {
     BuildSettingsPage(area);
 }
 
-// The bar of page tabs at the foot of the menu; each tab colours its own icon and caption. The
-// middle place is the daily calendar's.
-void TabBar(GameObject& root) {
-    GameObject& bar = Rect(root, "Tabs", {1080, kTabBarHeight}, {0, -960 + kTabBarHeight / 2});
-    Panel(bar, ColorThemeEnum::BackgroundPanels, 0, true);
-    const struct {
-        int page;
-        const char* icon;
-        const char* caption;
-        float x;
-    } tabs[] = {{0, "play", "Menu", -320}, {2, "gear", "Settings", 320}};
-    for (const auto& t : tabs) {
-        GameObject& tab = Rect(bar, "Tab" + std::to_string(t.page), {240, kTabBarHeight}, {t.x, 0});
-        auto& handler = tab.AddComponent<PageHandler>();
-        handler.pageIndex = t.page;
-        // The tab colours these itself, by its page being the one shown.
-        handler.icon = &Picture(tab, "Icon", t.icon, {64, 64}, {0, 22});
-        handler.text = &LocalizedLabel(Rect(tab, "Caption", {240, 48}, {0, -44}), t.caption, 30,
-                                       Hex("#B9C7E6"), true);
-        Panel(tab, engine::Color{0, 0, 0, 0}, 0);
-        PageHandler* opener = &handler;
-        tab.AddComponent<engine::Button>().onClick.Add([opener] { opener->Open(); });
+// The rooms of the player's progress, each opened on top.
+void ProgressRow(GameObject& page) {
+    const std::pair<const char*, const char*> rooms[] = {{"Trophies", "trophy"}, {"Achievements", "medal"}, {"Statistics", "stopwatch"}};
+    float x = -336;
+    for (const auto& [scene, sprite] : rooms) {
+        GameObject& tile = Rect(page, scene, {312, 168}, {x, 250});
+        Panel(tile, ColorThemeEnum::BackgroundPanels, 24, true);
+        OpensOnTop(IconAndCaption(tile, sprite, scene, ColorThemeEnum::Accent), scene);
+        x += 336;
     }
 }
 
-// Page 0: the title, the balances, and the column of launchers.
-void FirstPage(GameObject& pages, MainMenuManager& menu) {
+// Page 0: the title, the balances, the daily tile (to the calendar's page), the rooms of the
+// player's progress and the column of launchers.
+void FirstPage(GameObject& pages, MainMenuManager& menu, PageHandler& calendarTab) {
     GameObject& page = Fill(pages, "Page0");
     page.AddComponent<MenuPage>().pageIndex = 0;
     TopBar(page);
-    Label(Rect(page, "Title", {984, 160}, {0, 420}), "Equagrid", 112, ColorThemeEnum::Font, true);
+    Label(Rect(page, "Title", {984, 160}, {0, 660}), "Equagrid", 112, ColorThemeEnum::Font, true);
+    PageHandler* calendar = &calendarTab;
+    BuildDailyTile(page, {0, 450}, [calendar] { calendar->Open(); });
+    ProgressRow(page);
 
-    GameObject& column = Rect(page, "Buttons", {720, 900}, {0, -250});
+    GameObject& column = Rect(page, "Buttons", {720, 900}, {0, -330});
     auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 36;
     layout.childAlignment = engine::TextAnchor::UpperCenter;
@@ -150,13 +162,38 @@ void FirstPage(GameObject& pages, MainMenuManager& menu) {
     PlayButtonsAnimation(page, {menu.continueButton.Get(), &newGame.gameObject()});
     TextButton(column, "Endless", "Endless", kWideButton, {}, false, [owner] { owner->TryToStartNewGame(); });
     TextButton(column, "Quiz", "Quiz", kWideButton, {}, false, [owner] { owner->StartNewQuiz(); });
-    engine::Button& leaderboard = TextButton(column, "Leaderboard", "Leaderboard", kWideButton, {}, false, {});
-    auto& opener = leaderboard.gameObject().AddComponent<OpenScene>();
-    opener.sceneName = "Leaderboard";
-    opener.mode = engine::LoadSceneMode::Additive;
-    leaderboard.onClick.Add([&opener] { opener.Open(); });
-    TextButton(column, "WheelOfFortune", "WheelOfFortune", kWideButton, {}, false,
-               [] { SceneLoader::Instance().OpenOnTopOnce("WheelOfFortune"); });
+    OpensOnTop(TextButton(column, "Leaderboard", "Leaderboard", kWideButton, {}, false, {}), "Leaderboard");
+}
+
+// Page 1: the daily challenge's calendar of this month, above the tab bar. The calendar opens (reads
+// the clock, awards a finished month, lays out the month) the first time its page shows in a visit
+// of the menu: at once after a daily game, else at the first tap of its tab or of the daily tile.
+void CalendarPage(GameObject& pages) {
+    GameObject& page = Fill(pages, "Page1");
+    page.AddComponent<MenuPage>().pageIndex = 1;
+    BuildDailyCalendar(page);
+}
+
+PageHandler& Tab(GameObject& bar, int pageIndex, const char* sprite, const char* captionKey, float x) {
+    GameObject& tab = Rect(bar, "Tab" + std::to_string(pageIndex), {360, kTabBarHeight}, {x, 0});
+    // Catches the taps over the whole tab.
+    Panel(tab, engine::Color{0, 0, 0, 0}, 0);
+    engine::Button& button = IconAndCaption(tab, sprite, captionKey, kTabColour);
+    auto& handler = tab.AddComponent<PageHandler>();
+    handler.pageIndex = pageIndex;
+    handler.icon = tab.FindChild("Icon")->GetComponent<engine::Image>();
+    handler.text = tab.FindChild("Caption")->GetComponent<engine::Text>();
+    button.onClick.Add([&handler] { handler.Open(); });
+    return handler;
+}
+
+// The bar of page tabs along the bottom, over the pages; returns the calendar's tab.
+PageHandler& TabBar(GameObject& root) {
+    GameObject& bar = Rect(root, "Tabs", {1080, kTabBarHeight}, {0, -960 + kTabBarHeight / 2});
+    Panel(bar, ColorThemeEnum::BackgroundPanels, 0, true);
+    Tab(bar, 0, "home", "Menu", -360);
+    Tab(bar, 2, "gear", "Settings", 360);
+    return Tab(bar, 1, "calendar", "DailyChallenge", 0);
 }
 }  // namespace
 
@@ -168,18 +205,23 @@ void BuildMainMenuScene(engine::Scene& scene) {
     menu.puzzleData = EditorData::Get().puzzles;
     // The pages stay active as built: each hides itself at the opening page unless it is the one.
     GameObject& pages = Fill(root, "Pages");
-    FirstPage(pages, menu);
+    PageHandler& calendarTab = TabBar(root);
+    FirstPage(pages, menu, calendarTab);
+    CalendarPage(pages);
     SettingsPage(pages);
-    TabBar(root);
     EndlessGamePanel(root, menu);
     // Nothing in the game answers a shake yet.
     root.CreateChild("ShakeDetection").AddComponent<ShakeDetection>();
 
     // The start-up steps, in their order, come with the screens they belong to: the achievement
     // check first, then the notification permission.
-    auto& steps = root.CreateChild("Initialization").AddComponent<MainMenuInitialization>();
+    GameObject& initialization = root.CreateChild("Initialization");
+    auto& startup = initialization.AddComponent<MainMenuInitialization>();
+    auto& checker = initialization.AddComponent<AchievementsChecker>();
+    checker.achievementsData = EditorData::Get().achievementsData;
+    startup.actions.emplace_back().Add([&checker] { checker.Init(); });
     PushPermission* permission = &root.CreateChild("PushPermission").AddComponent<PushPermission>();
-    steps.actions.emplace_back().Add([permission] { permission->Init(); });
+    startup.actions.emplace_back().Add([permission] { permission->Init(); });
     root.CreateChild("TimerAds").AddComponent<TimerAds>().cooldown = kInterstitialCooldown;
     scene.CreateRoot("GameErrorLogger").AddComponent<GameErrorLogger>();
 }

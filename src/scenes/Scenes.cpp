@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "progression/AchievementsChecker.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StartupScene.h"
 #include "ui/GamePictures.h"
@@ -24,6 +25,10 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene("Leaderboard", BuildLeaderboardScene);
     engine::SceneManager::RegisterScene("Region", BuildRegionScene);
     engine::SceneManager::RegisterScene("GameServicesTest", BuildGameServicesTestScene);
+    engine::SceneManager::RegisterScene("Trophies", BuildTrophiesScene);
+    engine::SceneManager::RegisterScene("Achievements", BuildAchievementsScene);
+    engine::SceneManager::RegisterScene(AchievementsChecker::MedalScene, BuildAchievementShowScene);
+    engine::SceneManager::RegisterScene("Statistics", BuildStatisticsScene);
 }
 
 }  // namespace scenes

@@ -22,13 +22,9 @@ void BuildSelectDifficultyScene(engine::Scene& scene) {
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
     SceneController& shell = OnTopShell(root);
     engine::GameObject& card = Dialog(root, "Difficulty", {840, 900});
-    engine::Text& title = LocalizedLabel(Rect(card, "Title", {580, 100}, {-40, 340}), "ChooseDifficulty", 52,
-                                         ColorThemeEnum::Font, true, engine::TextAnchor::MiddleLeft);
-    // Some languages need more room than the card's width.
-    title.wrapping = false;
-    title.autoSize = true;
-    title.fontSizeMin = 32;
-    title.fontSizeMax = 52;
+    OneLine(LocalizedLabel(Rect(card, "Title", {580, 100}, {-40, 340}), "ChooseDifficulty", 52, ColorThemeEnum::Font, true,
+                           engine::TextAnchor::MiddleLeft),
+            32);
     CloseButton(card, {336, 340});
 
     // The buttons enter one after another once the card has faded in, ending 40 below where they

@@ -117,6 +117,14 @@ engine::Image& Spinner(engine::GameObject& parent, const std::string& name, floa
     return image;
 }
 
+engine::Text& OneLine(engine::Text& label, float smallest) {
+    label.wrapping = false;
+    label.autoSize = true;
+    label.fontSizeMax = label.fontSize;
+    label.fontSizeMin = smallest;
+    return label;
+}
+
 engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key, float size, Tone tone, bool bold,
                              engine::TextAnchor alignment) {
     engine::Text& label = Label(object, key, size, tone, bold, alignment);

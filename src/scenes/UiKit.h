@@ -53,6 +53,8 @@ engine::Image& Backdrop(engine::GameObject& parent);
 engine::GameObject& SafeArea(engine::GameObject& root);
 // A loading indicator turning in Accent.
 engine::Image& Spinner(engine::GameObject& parent, const std::string& name, float size, engine::Vector2 position);
+// Keeps the label on one line, shrinking its text down to `smallest` where a language needs more room.
+engine::Text& OneLine(engine::Text& label, float smallest);
 // A label showing the text of a key of the string table "GoogleTable" in the selected language.
 engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key, float size, Tone tone, bool bold = false,
                              engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);

@@ -107,6 +107,10 @@ const std::vector<std::pair<std::string, std::function<Shape()>>>& SimpleIcons()
                                  Box({21, 47}, {4, 3.5f}, 1), Box({32, 47}, {4, 3.5f}, 1), Box({43, 47}, {4, 3.5f}, 1)});
              return Union({body, days, Segment({20, 8}, {20, 18}, 3), Segment({44, 8}, {44, 18}, 3)});
          }},
+        {"home", [] {
+             Shape house = Union({Rounded(Polygon({{32, 9}, {56, 31}, {8, 31}}), 2.5f), Box({32, 41}, {17, 15}, 3)});
+             return Subtract(house, Box({32, 48}, {5.5f, 9}, 2));
+         }},
         {"infinity", [] { return Union({Ring(Circle({21, 32}, 11), 3.5f), Ring(Circle({43, 32}, 11), 3.5f)}); }},
         {"stopwatch", [] {
              return Union({Ring(Circle({32, 37}, 20), 4), Segment({32, 37}, {32, 25}, 3), Box({32, 8}, {7, 3}, 1.5f),

@@ -75,6 +75,7 @@ TEST_F(GameSaveTest, TheBackKeySavesTheGameAndLeavesForTheMenuAlone) {
     automation.Frames(2);
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr);
     ASSERT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
+    CloseMedals();  // the first game's medal came with the menu
     EXPECT_EQ(engine::SceneManager::GetLoadedScenes().size(), 1u);
     ASSERT_TRUE(std::filesystem::exists(SavePath())) << "the game was not saved on the way out";
     EXPECT_EQ(OnDisk().currentGame->placedCells.size(), 1u);

@@ -53,14 +53,6 @@ protected:
             if (child->activeSelf()) shown.push_back(child->name());
         return shown;
     }
-    void WinByTaps() {
-        for (engine::Vector2 spot : HiddenSpots()) {
-            Tap(SpotPath(spot));
-            Tap(TilePath(*RightTileFor(spot)));
-        }
-        automation.Seconds(0.6);
-        ASSERT_TRUE(Solved());
-    }
     void RaiseWin(EndScreenType type) {
         EventBusSystem::EventBus::RaiseEvent<IWinHandler>([type](IWinHandler& h) { h.OnWin(type); });
         automation.Seconds(0.6);

@@ -92,7 +92,7 @@ TEST_F(ShopEndToEndTest, ASecondOpenWhileTheShopLoadsOrShowsDoesNothing) {
 TEST_F(ShopEndToEndTest, TheWheelSpinsFreeThenForAnAdAndKeepsItsTimes) {
     Boot();
     automation.Seconds(1);
-    OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/WheelOfFortune");
+    OpenOnTop("MainMenu/Canvas/Pages/Page0/WheelOfFortune");
     ASSERT_NE(engine::SceneManager::GetSceneByName("WheelOfFortune"), nullptr);
     EXPECT_FALSE(Shown("WheelOfFortune/Canvas/Spin/FreeCountdown"));
 
@@ -123,7 +123,7 @@ TEST_F(ShopEndToEndTest, TheWheelSpinsFreeThenForAnAdAndKeepsItsTimes) {
 
     // The next launch still waits for both spins.
     Relaunch();
-    OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/WheelOfFortune");
+    OpenOnTop("MainMenu/Canvas/Pages/Page0/WheelOfFortune");
     EXPECT_TRUE(Shown("WheelOfFortune/Canvas/Spin/FreeCountdown"));
 }
 

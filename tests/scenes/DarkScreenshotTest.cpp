@@ -38,7 +38,7 @@ TEST_P(DarkScreenshotTest, TheWelcomePageTheMenuAndAGameFromBoardToSolved) {
     Open("MainMenu");
     engine::PixelImage menu = Shot("menu");
     ExpectNear(At(menu, 20, 20), "#121826", "the menu's background at the top corner");
-    ExpectNear(At(menu, 540 - 330, 960 + 34), "#2E3852", "the leaderboard button, a step lighter than the panels");
+    ExpectNear(At(menu, 540 - 330, 960 + 114), "#2E3852", "the endless button, a step lighter than the panels");
 
     // The largest board, a wrong tile on one spot whose line is otherwise complete, right tiles
     // everywhere else but one spot that shares no line with it.

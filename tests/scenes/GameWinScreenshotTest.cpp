@@ -34,12 +34,7 @@ protected:
     }
     void Shots(const std::string& theme, const char* card, const char* background, const char* secondary) {
         engine::CanvasSystem::SetRenderer(nullptr);
-        for (engine::Vector2 spot : HiddenSpots()) {
-            Tap(SpotPath(spot));
-            Tap(TilePath(*RightTileFor(spot)));
-        }
-        automation.Seconds(0.6);
-        ASSERT_TRUE(Solved());
+        WinByTaps();
         engine::PixelImage result = Look(theme + "-result");
         ExpectNear(At(result, 20, 20), background, "the cover of the board");
         ExpectNear(At(result, 960, 960), card, "the result card beside the preview");
@@ -69,6 +64,7 @@ TEST_P(GameWinScreenshotTest, TheResultPanelAndTheCoinsPageInBothThemes) {
     State().ChangeColorTheme(ColorThemeName::Dark);
     engine::SceneManager::LoadScene("MainMenu");
     automation.Frames(3);
+    CloseMedals();
     StartFromMenu("Easy");
     Shots("dark", "#1E2638", "#121826", "#2E3852");
 }

@@ -88,6 +88,7 @@ TEST_F(MainMenuSceneTest, AFreshPlayerGoesFromTheWelcomePageThroughTwoWinsBackTo
     automation.KeyBack();
     automation.Frames(3);
     ASSERT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
+    CloseMedals();
     ASSERT_TRUE(Shown(Page("Buttons/Continue")));
     ASSERT_TRUE(Data().currentGame);
     const int time = Data().currentGame->time;
@@ -173,6 +174,36 @@ TEST_F(MainMenuSceneTest, AFreshPlayerGoesFromTheWelcomePageThroughTwoWinsBackTo
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr);
     EXPECT_FALSE(Shown(Page("Buttons/Continue"))) << "the won game is not offered again";
     EXPECT_EQ(Text(Page("Coins/Value")), "40");
+}
+
+// The tab bar: each tab selects its page, and only its PageHandler colours its icon and caption,
+// also on a change of theme.
+TEST_F(MainMenuSceneTest, TheTabsSwitchThePagesAndTakeTheSelectedColourInEitherTheme) {
+    Boot();
+    struct Tab {
+        std::string icon, caption;
+    };
+    const Tab tabs[] = {{"MainMenu/Canvas/Tabs/Tab0/Icon", "MainMenu/Canvas/Tabs/Tab0/Caption"},
+                        {"MainMenu/Canvas/Tabs/Tab1/Icon", "MainMenu/Canvas/Tabs/Tab1/Caption"}};
+    auto expectSelected = [&](int page) {
+        for (int i = 0; i < 2; ++i) {
+            engine::Color colour = State().GetCurrentTheme(i == page ? ColorThemeEnum::Accent : ColorThemeEnum::AccentInactive);
+            EXPECT_EQ(automation.Find(tabs[i].icon)->GetComponent<engine::Image>()->color, colour) << "tab " << i;
+            EXPECT_EQ(automation.Find(tabs[i].caption)->GetComponent<engine::Text>()->color, colour) << "tab " << i;
+            EXPECT_EQ(Shown("MainMenu/Canvas/Pages/Page" + std::to_string(i)), i == page) << "page " << i;
+        }
+    };
+    expectSelected(0);
+    EXPECT_EQ(Text("MainMenu/Canvas/Tabs/Tab1/Caption"), "Daily Challenge");
+    Tap("MainMenu/Canvas/Tabs/Tab1");
+    expectSelected(1);
+
+    State().ChangeColorTheme(ColorThemeName::Dark);
+    automation.Frames(1);
+    EXPECT_NE(State().GetCurrentTheme(ColorThemeEnum::Accent), scenes::EditorData::Get().LightColor(ColorThemeEnum::Accent));
+    expectSelected(1);
+    Tap("MainMenu/Canvas/Tabs/Tab0");
+    expectSelected(0);
 }
 
 }  // namespace

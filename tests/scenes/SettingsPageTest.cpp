@@ -147,13 +147,13 @@ TEST_P(SettingsPageTest, ThePageInBothThemesAndLanguages) {
 TEST_P(SettingsPageTest, TheGamesPauseCardAndSettingsPanel) {
     Boot();
     automation.Seconds(2.1);
+    StartFromMenu("Hard");
     for (const char* language : {"de", "ru"}) {
         engine::LocalizationSystem& languages = engine::LocalizationSystem::Main();
         const engine::Locale locale = *engine::FindLocaleOrFallback(languages.GetAvailableLocales(), language);
         EventBusSystem::EventBus::RaiseEvent<ILanguageHandler>([&](ILanguageHandler& h) { h.OnSelect(locale); });
         for (ColorThemeName theme : {ColorThemeName::Light, ColorThemeName::Dark}) {
             State().ChangeColorTheme(theme);
-            StartFromMenu("Hard");
             Tap("Game/Canvas/SafeArea/TopBar/Pause");
             const std::string name = std::string(language) + "-" + std::string(EnumName(theme));
             Shot("pause-" + name);
@@ -161,7 +161,6 @@ TEST_P(SettingsPageTest, TheGamesPauseCardAndSettingsPanel) {
             automation.Frames(2);
             Shot("game-settings-" + name);
             Tap("Game/Overlay/GameSettings/Card/Resume");
-            engine::SceneManager::LoadScene("MainMenu");
             automation.Frames(2);
         }
     }

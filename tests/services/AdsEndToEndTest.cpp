@@ -88,6 +88,7 @@ TEST_F(AdsEndToEndTest, TheMenuShowsAnInterstitialAfterTheCooldownAndNoneWithinI
     automation.KeyBack();
     automation.Frames(1);
     EXPECT_EQ(Ad(), nullptr);
+    CloseMedals();  // the first game's medal came with the menu
 
     StartFromMenu("Easy");
     BackToMenu();

@@ -77,6 +77,15 @@ protected:
         }
         automation.Frames(2);
         ASSERT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr) << "the main menu never opened";
+        CloseMedals();
+    }
+    // A save with games behind it presents their medals over the menu one after another; the
+    // player closes each, as the tests of the other screens expect.
+    void CloseMedals() {
+        for (int i = 0; i < 20 && engine::SceneManager::GetSceneByName("AchievementShow"); ++i) {
+            engine::SceneManager::UnloadScene("AchievementShow");
+            automation.Frames(2);
+        }
     }
 
     // The process ends and starts again on the same data folder: quit, a clean engine, start-up.
@@ -195,6 +204,15 @@ protected:
     bool Solved() {
         engine::GameObject* panel = automation.Find("Game/GameWin/WinPanel");
         return panel && panel->activeInHierarchy();
+    }
+    // Every spot tapped and given its right tile, as a player wins; the result panel shows.
+    void WinByTaps() {
+        for (engine::Vector2 spot : HiddenSpots()) {
+            Tap(SpotPath(spot));
+            Tap(TilePath(*RightTileFor(spot)));
+        }
+        automation.Seconds(0.6);
+        ASSERT_TRUE(Solved());
     }
 
     ScratchFolder data;
