@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BootedGame.h"
+#include "core/EventInterfaces.h"
 #include "core/GameStateController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -56,6 +57,24 @@ void ThemeSwitchAndItsFrameInSoftware(benchmark::State& state) {
     InSoftware(state, RunSwitches);
 }
 BENCHMARK(ThemeSwitchAndItsFrameInSoftware)->Unit(benchmark::kMicrosecond);
+
+// The same switch over the menu with its settings page shown: the page's switches, theme and
+// language buttons, profile and links beside the first page and the tabs.
+void ThemeSwitchWithTheSettingsPage(benchmark::State& state) {
+    BootOnce();
+    engine::SceneManager::LoadScene("MainMenu");
+    engine::SceneManager::ApplyPending();
+    Driver().Frames(2);
+    EventBusSystem::EventBus::RaiseEvent<IMenuChangeHandler>([](IMenuChangeHandler& h) { h.OnChangePage(2); });
+    Driver().Frames(2);
+    GameStateController& game = GameStateController::Instance();
+    for (auto _ : state) game.CycleColorTheme();
+    int themed = 0;
+    for (engine::Scene* scene : engine::SceneManager::GetLoadedScenes())
+        for (const auto& root : scene->rootObjects()) themed += CountThemed(*root);
+    state.counters["themed"] = themed;
+}
+BENCHMARK(ThemeSwitchWithTheSettingsPage)->Unit(benchmark::kMicrosecond);
 
 // The dark picture is drawn at the first switch of a run, the light one when the first screen opens.
 void BackgroundPictureDrawn(benchmark::State& state) {

@@ -20,7 +20,8 @@ engine::Text& CellLabel(GameObject& cell) {
     auto& rect = engine::RectTransform::Of(object);
     rect.SetAnchors({0.08f, 0.22f}, {0.92f, 0.78f});
     rect.SetSizeDelta({0, 0});
-    engine::Text& text = Label(object, "", 40, Hex("#1F2937"), true);
+    // Regular weight: the large-label setting makes the board's labels bold.
+    engine::Text& text = Label(object, "", 40, Hex("#1F2937"));
     text.autoSize = true;
     text.fontSizeMin = 8;
     text.fontSizeMax = 96;

@@ -18,10 +18,12 @@
 #include "scenes/EditorData.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SettingsKit.h"
 #include "scenes/UiKit.h"
 #include "ui/CurrencyController.h"
 #include "ui/InputBlockController.h"
 #include "ui/SceneController.h"
+#include "ui/UpdateDifficultyName.h"
 
 namespace scenes {
 
@@ -80,6 +82,9 @@ TopBar BuildTopBar(GameObject& safeArea, GameController& game) {
     auto& timer = clock.AddComponent<GameTimerController>();
     timer.canvasGroup = &clock.AddComponent<engine::CanvasGroup>();
     timer.timerText = &Label(clock, "00:00", 64, ColorThemeEnum::Font, true);
+    // Not under the clock's own group: the name stays when the clock is switched off.
+    GameObject& difficulty = Rect(bar, "Difficulty", {300, 44}, {0, -88});
+    difficulty.AddComponent<UpdateDifficultyName>().label = &Label(difficulty, "", 32, ColorThemeEnum::FontDescription);
 
     engine::Button& sort = IconButton(bar, "Sort", "arrow_right", {270, 0}, [&game] { game.ChangeOrder(); });
     sort.gameObject().FindChild("Icon")->SetActive(false);
@@ -132,6 +137,7 @@ void BuildBoardArea(GameObject& safeArea, GameController& game, engine::Canvas& 
 void BuildGenerationPanel(GameObject& root, GameController& game) {
     GameObject& panel = Fill(root, "Generation");
     Panel(panel, ColorThemeEnum::Background, 0);
+    Spinner(panel, "Spinner", 120, {0, 200});
     LocalizedLabel(Rect(panel, "Title", {900, 100}, {0, 60}), "BuildingBoard", 56, ColorThemeEnum::Font, true);
     // Coloured by the board's generation status.
     game.labelOperatorsCount = &Label(Rect(panel, "Status", {900, 80}, {0, -40}), "", 32, Hex("#6B7280"));
@@ -141,12 +147,29 @@ void BuildGenerationPanel(GameObject& root, GameController& game) {
     game.generationPanel = &panel;
 
     GameObject& failed = Dialog(panel, "Failed", {760, 440});
-    LocalizedLabel(Rect(failed, "Message", {700, 160}, {0, 80}), "BoardsFailed", 44, ColorThemeEnum::Font, true)
-        .wrapping = true;
+    FittedText(LocalizedLabel(Rect(failed, "Message", {700, 160}, {0, 80}), "BoardsFailed", 44, ColorThemeEnum::Font, true));
     TextButton(failed, "Menu", "Menu", {600, 132}, {0, -110}, true,
                [] { SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single); });
     failed.parent()->SetActive(false);
     game.generationFailedPanel = failed.parent();
+}
+
+// Over the pause card: the board's settings, changed at once; leaving resumes the game.
+void BuildSettingsPanel(GameObject& root, engine::Button& gear) {
+    GameObject& card = CoveringDialog(root, "GameSettings", {840, 760});
+    GameObject& layer = *card.parent();
+    LocalizedLabel(Rect(card, "Title", {700, 100}, {0, 290}), "Settings", 72, ColorThemeEnum::Font, true);
+    SwitchRow(card, "Timer", "SettingTimer", SettingType::Timer, 744, {0, 150});
+    SwitchRow(card, "LargeFont", "SettingLargeFont", SettingType::LargeFont, 744, {0, 20});
+    DivisionSwitchRow(card, "Division", "SettingDivisionSign", 744, {0, -110});
+    auto* exit = &layer.AddComponent<GameSettingsController>();
+    GameObject* panel = &layer;
+    TextButton(card, "Resume", "Resume", {600, 132}, {0, -270}, true, [panel, exit] {
+        panel->SetActive(false);
+        exit->OnExit();
+    });
+    gear.onClick.Add([panel] { panel->SetActive(true); });
+    layer.SetActive(false);
 }
 
 void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& restart) {
@@ -157,10 +180,17 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
     GameObject& card = Dialog(root, "Paused", {760, 760});
     GameObject& paused = *card.parent();
     pausePanel.panel = &paused;
-    LocalizedLabel(Rect(card, "Title", {700, 100}, {0, 290}), "Pause", 72, ColorThemeEnum::Font, true);
+    LocalizedLabel(Rect(card, "Title", {460, 100}, {0, 300}), "Pause", 72, ColorThemeEnum::Font, true);
+    // The difficulty being played: one badge per difficulty, each shown only for its own.
+    for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard, Difficulty::Insane}) {
+        GameObject& badge = Rect(card, std::string(EnumName(difficulty)), {460, 48}, {0, 228});
+        LocalizedLabel(badge, UpdateDifficultyName::NameKey(difficulty), 32, ColorThemeEnum::FontDescription);
+        badge.AddComponent<DifficultyText>().difficulty = difficulty;
+    }
+    engine::Button& gear = IconButton(card, "Settings", "gear", {290, 290}, {});
     PausePanel* panel = &pausePanel;
-    TextButton(card, "Resume", "Resume", {600, 132}, {0, 130}, true, [panel] { panel->Unpause(); });
-    TextButton(card, "Menu", "Menu", {600, 132}, {0, -30}, false, [&game] {
+    TextButton(card, "Resume", "Resume", {600, 132}, {0, 120}, true, [panel] { panel->Unpause(); });
+    TextButton(card, "Menu", "Menu", {600, 132}, {0, -40}, false, [&game] {
         game.Save();
         SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single);
     });
@@ -170,13 +200,12 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
     engine::Button& next = IconButton(card, "NextLayout", "arrow_right", {150, -260}, [&game] { game.ChangeMap(true); });
     pausePanel.layoutControls = {&layoutTitle, &previous.gameObject(), &next.gameObject()};
     paused.SetActive(false);
+    BuildSettingsPanel(root, gear);
 
     // Opening the prompt pauses the game, which shows the pause card: the prompt hides it.
     GameObject& prompt = CoveringDialog(root, "RestartPrompt", {760, 440});
     GameObject& promptLayer = *prompt.parent();
-    LocalizedLabel(Rect(prompt, "Title", {700, 160}, {0, 110}), "RestartQuestion", 44,
-          ColorThemeEnum::Font, true)
-        .wrapping = true;
+    FittedText(LocalizedLabel(Rect(prompt, "Title", {700, 160}, {0, 110}), "RestartQuestion", 44, ColorThemeEnum::Font, true));
     GameObject* promptObject = &promptLayer;
     TextButton(prompt, "Yes", "Restart", {300, 132}, {-170, -100}, true, [&game] { game.RestartMap(true); });
     TextButton(prompt, "No", "Cancel", {300, 132}, {170, -100}, false, [&game, promptObject] {
@@ -362,7 +391,7 @@ void BuildGameScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     auto& canvas = root.AddComponent<engine::Canvas>();
     Backdrop(root);
-    GameObject& safeArea = Fill(root, "SafeArea");
+    GameObject& safeArea = SafeArea(root);
 
     GameObject& boardObject = root.CreateChild("GameController");
     auto& game = boardObject.AddComponent<GameController>();

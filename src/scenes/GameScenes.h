@@ -35,6 +35,10 @@ void BuildPuzzleCreatorScene(engine::Scene& scene);
 // dragged, shows and hides the foldable sections (developer menu, game info in a game, log page,
 // currencies, the hidden share per difficulty).
 void BuildDevelopmentPanel(engine::GameObject& root);
+// Opens the main menu alone on its first frame, leaving every other scene.
+void BuildReloadScene(engine::Scene& scene);
+// On top of the menu: five stars, Submit, and a link to the store's review page.
+void BuildRateUsScene(engine::Scene& scene);
 // On top: the medals of every counter, earned ones opaque; an earned one shows its medal again.
 void BuildAchievementsScene(engine::Scene& scene);
 // On top: the presentation of one medal, handed over by whoever opened it.

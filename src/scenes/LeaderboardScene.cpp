@@ -31,6 +31,8 @@ void PlayerRow(GameObject& row) {
     panel.playerName = &Label(Rect(row, "Name", {480, 80}, {-15, 0}), "", 40, ColorThemeEnum::Font, false,
                               engine::TextAnchor::MiddleLeft);
     panel.playerName->wrapping = false;
+    // A name is shown as typed, never read as markup.
+    panel.playerName->richText = false;
     panel.score = &Label(Rect(row, "Score", {200, 80}, {360, 0}), "", 44, ColorThemeEnum::Font, true,
                          engine::TextAnchor::MiddleRight);
 }

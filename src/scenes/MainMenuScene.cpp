@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -15,12 +16,13 @@
 #include "progression/AchievementsChecker.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SettingsPage.h"
 #include "scenes/UiKit.h"
 #include "services/PushController.h"
 #include "services/TimerAds.h"
+#include "ui/ButtonAnimation.h"
 #include "ui/CurrencyController.h"
-#include "ui/PaletteController.h"
-#include "ui/ThemePictures.h"
+#include "ui/ShakeDetection.h"
 
 namespace scenes {
 
@@ -31,6 +33,7 @@ using engine::GameObject;
 constexpr float kTopBarY = 846;
 constexpr engine::Vector2 kWideButton{720, 132};
 constexpr float kTabBarHeight = 168;
+constexpr float kFlashTravel = 420;
 // The tabs' colours come from their PageHandler, first at the opening page.
 const Tone kTabColour{engine::Color{}};
 
@@ -54,13 +57,9 @@ engine::Button& IconAndCaption(GameObject& object, const char* sprite, const cha
     return object.AddComponent<engine::Button>();
 }
 
-// The palette at the left until the settings page takes it, then the wheel of fortune; the balances at
-// the right.
+// The wheel of fortune at the left, the balances at the right.
 void TopBar(GameObject& page) {
-    engine::Button& palette = IconButton(page, "Palette", ThemePictures::kPaletteIcon, {-426, kTopBarY}, {});
-    PaletteController* themes = &palette.gameObject().AddComponent<PaletteController>();
-    palette.onClick.Add([themes] { themes->ChangeColorTheme(); });
-    IconButton(page, "WheelOfFortune", "wheel", {-270, kTopBarY}, [] { SceneLoader::Instance().OpenOnTopOnce("WheelOfFortune"); });
+    IconButton(page, "WheelOfFortune", "wheel", {-426, kTopBarY}, [] { SceneLoader::Instance().OpenOnTopOnce("WheelOfFortune"); });
     // Their plus opens the shop.
     BalanceLabel(page, "Coins", Currency::Coins, {108, kTopBarY}).isInteractable = true;
     BalanceLabel(page, "Hints", Currency::Hints, {372, kTopBarY}).isInteractable = true;
@@ -92,6 +91,44 @@ void EndlessGamePanel(GameObject& root, MainMenuManager& menu) {
     panel.SetActive(false);
 }
 
+// A light strip inside a button, clipped to it, for the attention loop to sweep across.
+engine::RectTransform& Flash(GameObject& button) {
+    button.AddComponent<engine::RectMask2D>();
+    GameObject& strip = Rect(button, "Flash", {56, 108}, {-kFlashTravel, 0});
+    // A sheen on Accent, a little fainter over the dark theme's brighter Accent.
+    Panel(strip, Tone::Pair({1, 1, 1, 0.28f}, {1, 1, 1, 0.22f}), 12).raycastTarget = false;
+    // Under the caption.
+    strip.SetSiblingIndex(0);
+    return engine::RectTransform::Of(strip);
+}
+
+// The play buttons' attention loop: a pulse and a light sweep, the buttons in turn. The column lays
+// them out every frame, so they do not bounce.
+void PlayButtonsAnimation(GameObject& page, std::initializer_list<GameObject*> buttons) {
+    auto& animation = page.CreateChild("PlayButtonsAnimation").AddComponent<ButtonAnimation>();
+    animation.objectsDelay = 0.4f;
+    animation.moveYValue = 0;
+    animation.moveYDuration = 0.5f;
+    animation.scaleValue = 1.04f;
+    animation.scaleDuration = 0.25f;
+    animation.scaleEase = engine::Ease::InOutQuad;
+    animation.flashFromX = -kFlashTravel;
+    animation.flashToX = kFlashTravel;
+    animation.flashDuration = 0.6f;
+    animation.flashEase = engine::Ease::InOutQuad;
+    for (GameObject* button : buttons)
+        animation.listOfObjects.push_back({&engine::RectTransform::Of(*button), &Flash(*button)});
+}
+
+// Page 2: the settings, above the tab bar.
+void SettingsPage(GameObject& pages) {
+    GameObject& page = Fill(pages, "Page2");
+    page.AddComponent<MenuPage>().pageIndex = 2;
+    GameObject& area = Fill(page, "Settings");
+    engine::RectTransform::Of(area).Stretch(0, kTabBarHeight, 0, 0);
+    BuildSettingsPage(area);
+}
+
 // The rooms of the player's progress, each opened on top.
 void ProgressRow(GameObject& page) {
     const std::pair<const char*, const char*> rooms[] = {{"Trophies", "trophy"}, {"Achievements", "medal"}, {"Statistics", "stopwatch"}};
@@ -121,7 +158,8 @@ void FirstPage(GameObject& pages, MainMenuManager& menu, PageHandler& calendarTa
     layout.childAlignment = engine::TextAnchor::UpperCenter;
     ContinueButton(column, menu);
     MainMenuManager* owner = &menu;
-    TextButton(column, "NewGame", "NewGame", kWideButton, {}, true, [owner] { owner->StartNewGame(); });
+    engine::Button& newGame = TextButton(column, "NewGame", "NewGame", kWideButton, {}, true, [owner] { owner->StartNewGame(); });
+    PlayButtonsAnimation(page, {menu.continueButton.Get(), &newGame.gameObject()});
     TextButton(column, "Endless", "Endless", kWideButton, {}, false, [owner] { owner->TryToStartNewGame(); });
     TextButton(column, "Quiz", "Quiz", kWideButton, {}, false, [owner] { owner->StartNewQuiz(); });
     OpensOnTop(TextButton(column, "Leaderboard", "Leaderboard", kWideButton, {}, false, {}), "Leaderboard");
@@ -137,7 +175,7 @@ void CalendarPage(GameObject& pages) {
 }
 
 PageHandler& Tab(GameObject& bar, int pageIndex, const char* sprite, const char* captionKey, float x) {
-    GameObject& tab = Rect(bar, "Tab" + std::to_string(pageIndex), {540, kTabBarHeight}, {x, 0});
+    GameObject& tab = Rect(bar, "Tab" + std::to_string(pageIndex), {360, kTabBarHeight}, {x, 0});
     // Catches the taps over the whole tab.
     Panel(tab, engine::Color{0, 0, 0, 0}, 0);
     engine::Button& button = IconAndCaption(tab, sprite, captionKey, kTabColour);
@@ -153,8 +191,9 @@ PageHandler& Tab(GameObject& bar, int pageIndex, const char* sprite, const char*
 PageHandler& TabBar(GameObject& root) {
     GameObject& bar = Rect(root, "Tabs", {1080, kTabBarHeight}, {0, -960 + kTabBarHeight / 2});
     Panel(bar, ColorThemeEnum::BackgroundPanels, 0, true);
-    Tab(bar, 0, "home", "Menu", -270);
-    return Tab(bar, 1, "calendar", "DailyChallenge", 270);
+    Tab(bar, 0, "home", "Menu", -360);
+    Tab(bar, 2, "gear", "Settings", 360);
+    return Tab(bar, 1, "calendar", "DailyChallenge", 0);
 }
 }  // namespace
 
@@ -169,7 +208,10 @@ void BuildMainMenuScene(engine::Scene& scene) {
     PageHandler& calendarTab = TabBar(root);
     FirstPage(pages, menu, calendarTab);
     CalendarPage(pages);
+    SettingsPage(pages);
     EndlessGamePanel(root, menu);
+    // Nothing in the game answers a shake yet.
+    root.CreateChild("ShakeDetection").AddComponent<ShakeDetection>();
 
     // The start-up steps, in their order, come with the screens they belong to: the achievement
     // check first, then the notification permission.

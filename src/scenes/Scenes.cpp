@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "core/SceneLoader.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -19,6 +20,8 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene("Shop", BuildShopScene);
     engine::SceneManager::RegisterScene("WheelOfFortune", BuildWheelOfFortuneScene);
     engine::SceneManager::RegisterScene("Onboarding", BuildOnboardingScene);
+    engine::SceneManager::RegisterScene(ScenesData::Reload, BuildReloadScene);
+    engine::SceneManager::RegisterScene("RateUs", BuildRateUsScene);
     engine::SceneManager::RegisterScene("Leaderboard", BuildLeaderboardScene);
     engine::SceneManager::RegisterScene("Region", BuildRegionScene);
     engine::SceneManager::RegisterScene("GameServicesTest", BuildGameServicesTestScene);

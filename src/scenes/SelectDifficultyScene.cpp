@@ -1,31 +1,47 @@
+#include <string>
+
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "menu/StartGame.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
+#include "ui/DifficultySelectionController.h"
+#include "ui/SceneController.h"
+#include "ui/UpdateDifficultyName.h"
 
 namespace scenes {
 
 using namespace scenes::ui;
 
+namespace {
+constexpr float kEntranceDrop = 40;
+}  // namespace
+
 void BuildSelectDifficultyScene(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    OnTopShell(root);
+    SceneController& shell = OnTopShell(root);
     engine::GameObject& card = Dialog(root, "Difficulty", {840, 900});
     OneLine(LocalizedLabel(Rect(card, "Title", {580, 100}, {-40, 340}), "ChooseDifficulty", 52, ColorThemeEnum::Font, true,
                            engine::TextAnchor::MiddleLeft),
             32);
     CloseButton(card, {336, 340});
 
-    const std::pair<Difficulty, const char*> difficulties[] = {
-        {Difficulty::Easy, "Easy"}, {Difficulty::Normal, "Medium"}, {Difficulty::Hard, "Hard"}, {Difficulty::Insane, "Expert"}};
-    float y = 170;
-    for (const auto& [difficulty, key] : difficulties) {
+    // The buttons enter one after another once the card has faded in, ending 40 below where they
+    // are laid out here.
+    auto* entrance = &card.AddComponent<DifficultySelectionController>();
+    entrance->duration = 0.3f;
+    entrance->durationOffset = 0.08f;
+    shell.onSceneStart.Add([entrance] { entrance->OnSceneStart(); });
+    shell.onSceneLoad.Add([entrance] { entrance->OnSceneLoaded(); });
+    float y = 170 + kEntranceDrop;
+    for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard, Difficulty::Insane}) {
+        const std::string key = UpdateDifficultyName::NameKey(difficulty);
         engine::Button& button = TextButton(card, key, key, {660, 132}, {0, y}, false, {});
         StartGame* start = &button.gameObject().AddComponent<StartGame>();
         start->difficultyToSet = difficulty;
         button.onClick.Add([start] { start->Play(); });
+        entrance->buttons.push_back({&button.gameObject(), &button.gameObject().AddComponent<engine::CanvasGroup>()});
         y -= 160;
     }
 }

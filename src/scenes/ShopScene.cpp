@@ -7,6 +7,8 @@
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
+#include "ui/SceneController.h"
+#include "ui/ShopController.h"
 
 namespace scenes {
 
@@ -29,7 +31,7 @@ GameObject& Item(GameObject& root, const std::string& name, float y) {
 // A reward-for-ad card: the currency's icon, the amount and its name, and a pill that asks for
 // the ad, covered by the countdown while the reward waits; a loader in its place while an ad is
 // requested.
-void RewardItem(GameObject& root, const ShopData::Reward& data, float y) {
+GameObject& RewardItem(GameObject& root, const ShopData::Reward& data, float y) {
     const bool coins = data.currency == Currency::Coins;
     GameObject& item = Item(root, coins ? "CoinsReward" : "HintsReward", y);
     auto& reward = item.AddComponent<RewardForAd>();
@@ -70,9 +72,10 @@ void RewardItem(GameObject& root, const ShopData::Reward& data, float y) {
     reward.loaderPanel = &loader;
     reward.timerLabel = &countdown;
     reward.timer = &timer;
+    return item;
 }
 
-void WheelItem(GameObject& root, float y) {
+GameObject& WheelItem(GameObject& root, float y) {
     GameObject& item = Item(root, "WheelOfFortune", y);
     item.AddComponent<engine::Button>().onClick.Add([] { SceneLoader::Instance().OpenOnTopOnce("WheelOfFortune"); });
     Icon(item, "Icon", "wheel", 150, ColorThemeEnum::Accent, {-372, 0});
@@ -81,6 +84,7 @@ void WheelItem(GameObject& root, float y) {
     LocalizedLabel(Rect(item, "Text", {560, 90}, {-20, -44}), "ShopWheelText", 32, ColorThemeEnum::FontDescription, false,
                    engine::TextAnchor::MiddleLeft);
     Icon(item, "Arrow", "arrow_right", 56, ColorThemeEnum::Accent, {430, 0});
+    return item;
 }
 }  // namespace
 
@@ -88,18 +92,26 @@ void BuildShopScene(engine::Scene& scene) {
     const EditorData& data = EditorData::Get();
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    OnTopShell(root);
+    SceneController& shell = OnTopShell(root);
     Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
     TitleBar(root, "Shop");
     BalanceLabel(root, "Coins", Currency::Coins, {-132, 690});
     BalanceLabel(root, "Hints", Currency::Hints, {132, 690});
 
+    // The items enter one after another once the shop has faded in.
+    auto* entrance = &root.AddComponent<ShopController>();
+    entrance->scaleValue = 1.04f;
+    entrance->scaleDuration = 0.15f;
+    entrance->fadeDuration = 0.25f;
+    entrance->delay = 0.08f;
     float y = 410;
     for (const ShopData::Reward& reward : data.shop.rewards) {
-        RewardItem(root, reward, y);
+        entrance->allItems.push_back(RewardItem(root, reward, y).GetComponent<engine::CanvasGroup>());
         y -= kItemSize.y + 48;
     }
-    WheelItem(root, y);
+    entrance->allItems.push_back(WheelItem(root, y).GetComponent<engine::CanvasGroup>());
+    shell.onSceneStart.Add([entrance] { entrance->OnStart(); });
+    shell.onSceneLoad.Add([entrance] { entrance->OnSceneLoaded(); });
 }
 
 }  // namespace scenes

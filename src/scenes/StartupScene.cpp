@@ -25,6 +25,7 @@
 #include "platform/DesktopAppPlatform.h"
 #include "platform/DesktopMobileAnalytics.h"
 #include "platform/DesktopProductAnalytics.h"
+#include "platform/DesktopReview.h"
 #include "progression/LeaderboardController.h"
 #include "scenes/EditorData.h"
 #include "scenes/PlatformClients.h"
@@ -32,6 +33,7 @@
 #include "platform/Haptics.h"
 #include "platform/PushClient.h"
 #include "services/AdsController.h"
+#include "services/AppRating.h"
 #include "services/HapticController.h"
 #include "services/NotificationsController.h"
 #include "services/PushController.h"
@@ -195,6 +197,13 @@ void BuildStartupScene(engine::Scene& scene) {
     services.AddComponent<DontDesntroyInit>();
     services.AddComponent<InitializeEngineServices>(std::make_unique<platform::DesktopOnlineServices>()).environment =
         data.settings.environment;
+    // One review component for the run: the flow a rating starts outlives the scenes it replaces.
+    engine::GameObject& review = scene.CreateRoot("AppRating");
+    review.AddComponent<DontDesntroyInit>();
+    auto& rating = review.AddComponent<AppRating>();
+    rating.makeReviewManager = [config = data.settings.review] { return std::make_unique<platform::DesktopReviewManager>(config); };
+    rating.storePageAddress = data.settings.storePageAddress;
+
     engine::GameObject& webForms = scene.CreateRoot("WebForms");
     webForms.AddComponent<DontDesntroyInit>();
     webForms.AddComponent<WebForms>(data.settings.webForms);

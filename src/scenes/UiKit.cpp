@@ -9,8 +9,12 @@
 #include "scenes/EditorData.h"
 #include "ui/BackgroundThemeController.h"
 #include "ui/ColorThemeController.h"
+#include "ui/ButtonPressAnimation.h"
 #include "ui/CurrencyController.h"
+#include "ui/FakeLoadingSpinner.h"
+#include "ui/SafeAreaFit.h"
 #include "ui/SceneController.h"
+#include "ui/TextContainerFitter.h"
 #include "ui/ThemePictures.h"
 
 namespace scenes::ui {
@@ -39,6 +43,20 @@ void Colour(engine::Image& image, const Tone& tone) {
 void Colour(engine::Text& text, const Tone& tone) {
     text.color = StartColour(tone);
     if (ColorThemeController* controller = Follow(text.gameObject(), tone)) controller->contentText = &text;
+}
+
+// A button on the panel, shrinking while pressed and springing back; the engine's own shrink is off.
+engine::Button& PressableButton(engine::GameObject& object) {
+    auto& button = object.AddComponent<engine::Button>();
+    button.pressScale = 1;
+    auto& press = object.AddComponent<ButtonPressAnimation>();
+    press.panel = &object;
+    press.pointerDownScale = 0.94f;
+    press.pointerDownTime = 0.12f;
+    press.pointerDownEase = engine::Ease::OutQuad;
+    press.pointerUpTime = 0.25f;
+    press.pointerUpEase = engine::Ease::OutBack;
+    return button;
 }
 
 // The face of the buttons that are not the primary one: the panel colour in the Light theme, where
@@ -87,6 +105,18 @@ engine::Text& Label(engine::GameObject& object, const std::string& text, float s
     return label;
 }
 
+engine::GameObject& SafeArea(engine::GameObject& root) {
+    engine::GameObject& area = Fill(root, "SafeArea");
+    area.AddComponent<SafeAreaFit>();
+    return area;
+}
+
+engine::Image& Spinner(engine::GameObject& parent, const std::string& name, float size, engine::Vector2 position) {
+    engine::Image& image = Icon(parent, name, "spinner", size, ColorThemeEnum::Accent, position);
+    image.gameObject().AddComponent<FakeLoadingSpinner>().duration = 1;
+    return image;
+}
+
 engine::Text& OneLine(engine::Text& label, float smallest) {
     label.wrapping = false;
     label.autoSize = true;
@@ -131,11 +161,17 @@ engine::Image& Backdrop(engine::GameObject& parent) {
     return image;
 }
 
+engine::Text& FittedText(engine::Text& label) {
+    label.wrapping = true;
+    label.gameObject().AddComponent<Dorsk::TextContainerFitter>().m_TextLabel = &label;
+    return label;
+}
+
 engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& textKey,
                            engine::Vector2 size, engine::Vector2 position, bool primary, std::function<void()> onClick) {
     engine::GameObject& object = Rect(parent, name, size, position);
     Panel(object, primary ? Tone(ColorThemeEnum::Accent) : SecondaryFace(), 24, true);
-    auto& button = object.AddComponent<engine::Button>();
+    engine::Button& button = PressableButton(object);
     if (onClick) button.onClick.Add(std::move(onClick));
     LocalizedLabel(Fill(object, "Label"), textKey, 44, primary ? Tone(Hex("#FFFFFF")) : Tone(ColorThemeEnum::Accent), true);
     return button;
@@ -145,7 +181,7 @@ engine::Button& IconButton(engine::GameObject& parent, const std::string& name, 
                            engine::Vector2 position, std::function<void()> onClick) {
     engine::GameObject& object = Rect(parent, name, {132, 132}, position);
     Panel(object, SecondaryFace(), 24, true);
-    auto& button = object.AddComponent<engine::Button>();
+    engine::Button& button = PressableButton(object);
     if (onClick) button.onClick.Add(std::move(onClick));
     Icon(object, "Icon", sprite, 72, ColorThemeEnum::Accent);
     return button;

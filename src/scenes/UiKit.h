@@ -48,11 +48,18 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, cons
 // The screen's background picture, light or dark with the theme, covering its parent in the
 // picture's own shape.
 engine::Image& Backdrop(engine::GameObject& parent);
+// The part of the screen no notch or bar covers, fitted on the scene's first frame; the screen's
+// pieces go under it.
+engine::GameObject& SafeArea(engine::GameObject& root);
+// A loading indicator turning in Accent.
+engine::Image& Spinner(engine::GameObject& parent, const std::string& name, float size, engine::Vector2 position);
 // Keeps the label on one line, shrinking its text down to `smallest` where a language needs more room.
 engine::Text& OneLine(engine::Text& label, float smallest);
 // A label showing the text of a key of the string table "GoogleTable" in the selected language.
 engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key, float size, Tone tone, bool bold = false,
                              engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// Lets a label wrap over several lines, its rectangle as high as its lines, centred where it was.
+engine::Text& FittedText(engine::Text& label);
 // A button 132 high with its label: the primary one in Accent with white text, the others on the
 // secondary face (the panel colour, a step lighter in the Dark theme) with Accent text. The label is the text of textKey in the string table; the action
 // may be added later.

@@ -140,6 +140,10 @@ const std::vector<std::pair<std::string, std::function<Shape()>>>& SimpleIcons()
              return Union({Speaker(), Intersect(Ring(Circle({31, 32}, 12), 2.8f), cone),
                            Intersect(Ring(Circle({31, 32}, 22), 2.8f), cone)});
          }},
+        {"spinner", [] {
+             Shape ring = Ring(Circle(kCentre, 22), 5);
+             return Subtract(ring, Polygon({kCentre, {32, -8}, {72, -8}, {72, 32}}));
+         }},
         {"sound_off", [] {
              return Union({Speaker(), Segment({40, 24}, {56, 40}, 3), Segment({56, 24}, {40, 40}, 3)});
          }},

@@ -12,6 +12,7 @@
 #include "support/GameSceneTest.h"
 #include "support/UiTest.h"
 #include "ui/BackgroundThemeController.h"
+#include "ui/AnimatedSwitch.h"
 #include "ui/ColorThemeController.h"
 #include "ui/ThemePictures.h"
 
@@ -23,11 +24,13 @@ using engine::GameObject;
 // The colours every theme shares: feedback, coins, hearts.
 const char* const kFixedColours[] = {"#E5484D", "#30A46C", "#F5B400", "#F0445A"};
 
-// A cell, whose style is fixed per state, a leaderboard tab, which colours its label and pill itself,
-// or a menu tab, whose PageHandler colours its icon and caption.
+// A cell, whose style is fixed per state, a leaderboard or menu tab, which colours its label and
+// pill or icon itself, or a settings switch, which keeps colours of its own (the division sign's
+// pair per theme).
 bool ColouredByItsOwner(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
-        if (o->GetComponent<CellController>() || o->GetComponent<LeaderboardTypeSwitcher>() || o->GetComponent<PageHandler>())
+        if (o->GetComponent<CellController>() || o->GetComponent<LeaderboardTypeSwitcher>() ||
+            o->GetComponent<PageHandler>() || o->GetComponent<AnimatedSwitch>())
             return true;
     return false;
 }
@@ -110,31 +113,38 @@ protected:
 
 }  // namespace
 
-// The palette button recolours the menu within the frame of its click: that frame is drawn dark.
-TEST_F(ColorThemeScenesTest, ThePaletteButtonSwitchesTheMenuWithinTheFrameOfTheClick) {
+constexpr const char* kThemeCard = "MainMenu/Canvas/Pages/Page2/Settings/List/Content/Theme";
+
+// The settings page's Dark button recolours the menu within the frame of its click: that frame is
+// drawn dark. Its palette switches back.
+TEST_F(ColorThemeScenesTest, TheThemeButtonsSwitchTheMenuWithinTheFrameOfTheClick) {
     RecordingRenderer frame(540, 960);
     engine::CanvasSystem::SetRenderer(&frame);
     Boot();
+    Tap("MainMenu/Canvas/Tabs/Tab2");
     ExpectShownIn(ColorThemeName::Light);
 
     std::string error;
-    ASSERT_TRUE(automation.Press("MainMenu/Canvas/Pages/Page0/Palette", error)) << error;
+    ASSERT_TRUE(automation.Press(std::string(kThemeCard) + "/Choices/ThemeDark", error)) << error;
     ASSERT_TRUE(automation.Release(error)) << error;
     ASSERT_EQ(State().GetCurrentThemeName(), ColorThemeName::Dark);
     ExpectShownIn(ColorThemeName::Dark);
+    // The page's title; the tab's caption of the same word is in the tab's own colour.
     bool titleDrawn = false;
-    for (const RecordingRenderer::Call& call : frame.Of("text"))
-        if (call.detail == "Equagrid") {
-            titleDrawn = true;
-            EXPECT_EQ(call.color, Color::Hex("#F3F4F6"));
-        }
+    for (const RecordingRenderer::Call& call : frame.Of("text")) {
+        if (call.detail != "Settings") continue;
+        titleDrawn = titleDrawn || call.color == Color::Hex("#F3F4F6");
+        EXPECT_NE(call.color, Color::Hex("#1F2937"));
+    }
     EXPECT_TRUE(titleDrawn);
     std::set<std::string> pictures;
     for (const RecordingRenderer::Call& call : frame.Of("sprite")) pictures.insert(call.detail);
     EXPECT_TRUE(pictures.contains(ThemePictures::kDarkBackground));
     EXPECT_FALSE(pictures.contains(ThemePictures::kLightBackground));
 
-    Tap("MainMenu/Canvas/Pages/Page0/Palette");
+    Tap(std::string(kThemeCard) + "/Palette");
+    ExpectShownIn(ColorThemeName::Light);
+    Tap("MainMenu/Canvas/Tabs/Tab0");
     ExpectShownIn(ColorThemeName::Light);
 }
 
@@ -181,7 +191,8 @@ TEST_F(ColorThemeScenesTest, TheOnboardingPagesComeUpInTheCurrentTheme) {
 // The theme is never saved: a game closed in the dark theme opens in the light one.
 TEST_F(ColorThemeScenesTest, ARelaunchStartsLight) {
     Boot();
-    Tap("MainMenu/Canvas/Pages/Page0/Palette");
+    Tap("MainMenu/Canvas/Tabs/Tab2");
+    Tap(std::string(kThemeCard) + "/Palette");
     ASSERT_EQ(State().GetCurrentThemeName(), ColorThemeName::Dark);
     Relaunch();
     EXPECT_EQ(State().GetCurrentThemeName(), ColorThemeName::Light);

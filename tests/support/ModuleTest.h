@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,16 @@ protected:
         for (int frame = 0; !done && frame < 600; ++frame) driver.Frames(1);
         TraventCore::ModuleManager::OnAllInitialized.Remove(handler);
         ASSERT_TRUE(done) << "the modules did not finish starting";
+    }
+
+    // A root object of the active scene wired while inactive, so its components wake together once
+    // it is, as a scene's builder leaves them.
+    engine::GameObject& Built(const std::string& name, const std::function<void(engine::GameObject&)>& wire) {
+        engine::GameObject& object = engine::SceneManager::GetActiveScene()->CreateRoot(name);
+        object.SetActive(false);
+        wire(object);
+        object.SetActive(true);
+        return object;
     }
 
     // The save module alone, started over whatever the data folder holds.

@@ -44,13 +44,6 @@ protected:
     }
     GameStateController& State() { return GameStateController::Instance(); }
 
-    engine::GameObject& Built(const std::string& name, const std::function<void(engine::GameObject&)>& wire) {
-        engine::GameObject& object = engine::SceneManager::GetActiveScene()->CreateRoot(name);
-        object.SetActive(false);
-        wire(object);
-        object.SetActive(true);
-        return object;
-    }
 
     // An image and a label on one object, both recoloured by one controller.
     struct Piece {

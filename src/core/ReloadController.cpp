@@ -1,0 +1,5 @@
+#include "core/ReloadController.h"
+
+#include "core/SceneLoader.h"
+
+void ReloadController::Start() { SceneLoader::Instance().OpenScene(sceneName, engine::LoadSceneMode::Single); }

@@ -1,0 +1,30 @@
+#include "ui/RateSubmitController.h"
+
+#include "core/DataStorage.h"
+#include "core/SceneLoader.h"
+#include "services/AppRating.h"
+
+void RateSubmitController::Awake() { EventBusSystem::EventBus::Subscribe(this); }
+
+void RateSubmitController::OnDestroy() { EventBusSystem::EventBus::Unsubscribe(this); }
+
+void RateSubmitController::LaunchReview() {
+    if (AppRating* rating = appRating.Get()) rating->StartCoroutine(rating->LaunchReview());
+}
+
+void RateSubmitController::Submit() {
+    if (currentStars >= minStars) {
+        DataStorage& storage = DataStorage::Instance();
+        storage.PlayerData.isPlayerRatedGood = true;
+        storage.SaveData();
+        LaunchReview();
+    }
+    SceneLoader::Instance().OpenScene(ScenesData::Reload, engine::LoadSceneMode::Single);
+}
+
+void RateSubmitController::OpenRateScreen() {
+    LaunchReview();
+    DataStorage& storage = DataStorage::Instance();
+    storage.PlayerData.isPlayerRatedGood = true;
+    storage.SaveData();
+}
