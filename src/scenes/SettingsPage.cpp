@@ -4,10 +4,14 @@
 
 #include "core/ProfilePanel.h"
 #include "core/SceneLoader.h"
+#include "devtools/DevelopmentMode.h"
+#include "devtools/PrivacyPolicy.h"
 #include "engine/Localization.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "scenes/EditorData.h"
+#include "scenes/GameScenes.h"
 #include "scenes/SettingsKit.h"
 #include "scenes/UiKit.h"
 #include "ui/ChangeLanguage.h"
@@ -155,8 +159,17 @@ void Links(GameObject& list) {
                [] { SceneLoader::Instance().OpenScene("RateUs", engine::LoadSceneMode::Additive); });
     TextButton(list, "HowToPlay", "HowToPlayButton", {kWidth, 132}, {}, false,
                [] { SceneLoader::Instance().OpenScene("Onboarding", engine::LoadSceneMode::Single); });
-    // Its page comes with the developer tools.
-    TextButton(list, "PrivacyPolicy", "PrivacyPolicy", {kWidth, 100}, {}, false, {});
+    // The privacy page, or the developer panel for the player the access values name.
+    engine::Button& privacy = TextButton(list, "PrivacyPolicy", "PrivacyPolicy", {kWidth, 100}, {}, false, {});
+    GameObject& object = privacy.gameObject();
+    auto& mode = object.AddComponent<DevelopmentMode>();
+    mode.panelTemplate = BuildDevelopmentPanel;
+    auto& policy = object.AddComponent<PrivacyPolicy>();
+    const StartupSettings& settings = EditorData::Get().settings;
+    policy.URL = settings.privacyPolicyUrl;
+    policy.access = settings.developerAccess;
+    policy.developmentMode = &mode;
+    privacy.onClick.Add([&policy] { policy.Open(); });
 }
 }  // namespace
 
