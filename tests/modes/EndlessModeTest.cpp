@@ -8,18 +8,10 @@
 #include "modes/BuyLife.h"
 #include "modes/EndlessModeController.h"
 #include "support/GameSceneTest.h"
+#include "support/WinCounter.h"
 #include "ui/InputBlockController.h"
 
 namespace {
-
-// Counts the results booked: the end screen's event.
-class WinCounter : public IWinHandler {
-public:
-    WinCounter() { EventBusSystem::EventBus::Subscribe(this); }
-    ~WinCounter() { EventBusSystem::EventBus::Unsubscribe(this); }
-    void OnWin(EndScreenType type) override { wins.push_back(type); }
-    std::vector<EndScreenType> wins;
-};
 
 // Endless runs in the whole game, played through the automation driver.
 class EndlessModeTest : public GameSceneTest {

@@ -4,16 +4,9 @@
 #include "modes/QuizAnswerButton.h"
 #include "modes/QuizController.h"
 #include "support/GameSceneTest.h"
+#include "support/WinCounter.h"
 
 namespace {
-
-class WinCounter : public IWinHandler {
-public:
-    WinCounter() { EventBusSystem::EventBus::Subscribe(this); }
-    ~WinCounter() { EventBusSystem::EventBus::Unsubscribe(this); }
-    void OnWin(EndScreenType type) override { wins.push_back(type); }
-    std::vector<EndScreenType> wins;
-};
 
 // Quizzes in the whole game, played through the automation driver.
 class QuizModeTest : public GameSceneTest {
