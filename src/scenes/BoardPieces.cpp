@@ -47,6 +47,15 @@ void IgnoreSameLayerContacts() {
     engine::Physics2D::IgnoreLayerCollision(kSpotLayer, kSpotLayer);
 }
 
+engine::GridLayoutGroup& BoardGrid(GameObject& parent, const std::string& name, float side, float y) {
+    GameObject& board = Rect(parent, name, {side, side}, {0, y});
+    auto& grid = board.AddComponent<engine::GridLayoutGroup>();
+    grid.padding = {5, 5, 5, 5};
+    grid.spacing = {1, 1};
+    grid.childAlignment = engine::TextAnchor::MiddleCenter;
+    return grid;
+}
+
 CellController& CellView(GameObject& cell) {
     engine::RectTransform::Of(cell);
     auto& view = cell.AddComponent<CellController>();

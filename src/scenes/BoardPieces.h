@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/GameObject.h"
+#include "engine/ui/Layout.h"
 
 class CellController;
 
@@ -12,6 +15,8 @@ constexpr int kSpotLayer = 8;
 constexpr int kTileLayer = 9;
 void IgnoreSameLayerContacts();
 
+// The square lattice `side` units wide at height y that lays a board's cells out in rows.
+engine::GridLayoutGroup& BoardGrid(engine::GameObject& parent, const std::string& name, float side, float y);
 // A cell view on the object: its face, label, bold-font follower, selection ring and the drop
 // collider of a hidden spot (off until a tile is dragged).
 CellController& CellView(engine::GameObject& cell);

@@ -110,11 +110,8 @@ TopBar BuildTopBar(GameObject& safeArea, GameController& game) {
 }
 
 void BuildBoardArea(GameObject& safeArea, GameController& game, engine::Canvas& canvas) {
-    GameObject& board = Rect(safeArea, "Board", {kBoardSide, kBoardSide}, {0, kBoardY});
-    auto& grid = board.AddComponent<engine::GridLayoutGroup>();
-    grid.padding = {5, 5, 5, 5};
-    grid.spacing = {1, 1};
-    grid.childAlignment = engine::TextAnchor::MiddleCenter;
+    engine::GridLayoutGroup& grid = board::BoardGrid(safeArea, "Board", kBoardSide, kBoardY);
+    GameObject& board = grid.gameObject();
     game.gridLayout = &grid;
     game.gridContent = &board;
 

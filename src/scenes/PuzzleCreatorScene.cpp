@@ -58,11 +58,8 @@ void BuildPuzzleCreatorScene(engine::Scene& scene) {
     for (engine::Color color : data.shapeEditor.repeatColors) creator.repeats.push_back({color});
     creator.cellTemplate = ShapeCellTemplate;
 
-    GameObject& grid = Rect(root, "Grid", {kGridSide, kGridSide}, {0, kGridY});
-    auto& layout = grid.AddComponent<engine::GridLayoutGroup>();
-    layout.padding = {5, 5, 5, 5};
-    layout.spacing = {1, 1};
-    layout.childAlignment = engine::TextAnchor::MiddleCenter;
+    engine::GridLayoutGroup& layout = board::BoardGrid(root, "Grid", kGridSide, kGridY);
+    GameObject& grid = layout.gameObject();
     creator.gridLayout = &layout;
     creator.content = &grid;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "board/EquationEvaluator.h"
 #include "modes/QuizAnswerButton.h"
 #include "support/GameSceneTest.h"
+#include "support/QuizAnswer.h"
 #include "ui/InputBlockController.h"
 
 namespace {
@@ -170,17 +170,7 @@ TEST_F(ModesEndToEndTest, AQuizFromTheMenuToItsEndScreen) {
     auto right = [&]() {
         const std::string label = TextOf(quiz + "Question/Equation");
         for (int i = 0; i < 4; ++i) {
-            int value = std::stoi(TextOf(quiz + "Answer_" + std::to_string(i) + "/Value"));
-            std::string text;
-            size_t start = 0;
-            while (start < label.size()) {
-                size_t end = label.find(' ', start);
-                if (end == std::string::npos) end = label.size();
-                std::string word = label.substr(start, end - start);
-                EquationEvaluator::AppendCellText(text, word == "?" ? std::to_string(value) : word);
-                start = end + 1;
-            }
-            if (value >= 0 && EquationEvaluator::IsTrue(text)) return i;
+            if (AnswersQuiz(label, std::stoi(TextOf(quiz + "Answer_" + std::to_string(i) + "/Value")))) return i;
         }
         return -1;
     };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "board/EquationEvaluator.h"
 #include "modes/QuizAnswerButton.h"
 #include "modes/QuizController.h"
 #include "support/GameSceneTest.h"
+#include "support/QuizAnswer.h"
 #include "support/WinCounter.h"
 
 namespace {
@@ -22,16 +22,7 @@ protected:
     int RightButton() const {
         const std::string& label = automation.Find("Game/Canvas/SafeArea/Quiz/Question/Equation")->GetComponent<engine::Text>()->text;
         for (int i = 0; i < 4; ++i) {
-            std::string text;
-            size_t start = 0;
-            while (start < label.size()) {
-                size_t end = label.find(' ', start);
-                if (end == std::string::npos) end = label.size();
-                std::string word = label.substr(start, end - start);
-                EquationEvaluator::AppendCellText(text, word == "?" ? std::to_string(Button(i).value) : word);
-                start = end + 1;
-            }
-            if (Button(i).value >= 0 && EquationEvaluator::IsTrue(text)) return i;
+            if (AnswersQuiz(label, Button(i).value)) return i;
         }
         return -1;
     }

@@ -19,14 +19,6 @@ protected:
         GameSceneTest::SetUp();
         UseSettings(R"({"DesktopAdsSdk": {"rewardedSeconds": 2}})");
     }
-    std::string Text(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object ? object->GetComponent<engine::Text>()->text : "(missing " + path + ")";
-    }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object && object->activeInHierarchy();
-    }
     PlayerData Saved() const { return PlayerData::FromJson(nlohmann::ordered_json::parse(ScratchFolder::Read(data / "PlayerData.json"))); }
     // Through the plus of the menu's hint balance.
     void OpenShop() {

@@ -17,14 +17,6 @@ constexpr double kUntilPageButtons = 3;
 // and back, played through the driver on a fresh data folder.
 class MainMenuSceneTest : public GameSceneTest {
 protected:
-    std::string Text(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object ? object->GetComponent<engine::Text>()->text : "(no " + path + ")";
-    }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object && object->activeInHierarchy();
-    }
     bool Reaches(const std::string& path) {
         std::string error;
         return automation.Tap(path, error);

@@ -20,6 +20,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "scenes/EditorData.h"
@@ -103,6 +104,15 @@ protected:
 
     PlayerData& Data() { return DataStorage::Instance().PlayerData; }
     GameStateController& State() { return GameStateController::Instance(); }
+    // The text of the label at `path`, or a note that there is none.
+    std::string Text(const std::string& path) const {
+        engine::GameObject* object = automation.Find(path);
+        return object ? object->GetComponent<engine::Text>()->text : "(missing " + path + ")";
+    }
+    bool Shown(const std::string& path) const {
+        engine::GameObject* object = automation.Find(path);
+        return object && object->activeInHierarchy();
+    }
 
     // A tapped tray tile flies for 0.25 s, over other spots; the tap waits for it to land, as a
     // player's next tap would.
