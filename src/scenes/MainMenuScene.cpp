@@ -53,7 +53,7 @@ engine::Button& IconAndCaption(GameObject& object, const char* sprite, const cha
     Icon(object, "Icon", sprite, 72, tone, {0, 24});
     OneLine(LocalizedLabel(Rect(object, "Caption", {engine::RectTransform::Of(object).size().x - 24, 48}, {0, -44}), captionKey,
                            32, tone, true),
-            24);
+            20);
     return object.AddComponent<engine::Button>();
 }
 

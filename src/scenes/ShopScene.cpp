@@ -45,8 +45,9 @@ GameObject& RewardItem(GameObject& root, const ShopData::Reward& data, float y) 
     Icon(content, "Icon", coins ? "coin" : "hint", 150, coins ? Tone(Hex("#F5B400")) : Tone(ColorThemeEnum::Accent), {-372, 0});
     Label(Rect(content, "Amount", {400, 90}, {-84, 44}), engine::Format("+{0}", data.rewardValue), 64, ColorThemeEnum::Font, true,
           engine::TextAnchor::MiddleLeft);
-    LocalizedLabel(Rect(content, "Title", {400, 60}, {-84, -44}), coins ? "FreeCoins" : "FreeHints", 36,
-                   ColorThemeEnum::FontDescription, false, engine::TextAnchor::MiddleLeft);
+    OneLine(LocalizedLabel(Rect(content, "Title", {400, 60}, {-84, -44}), coins ? "FreeCoins" : "FreeHints", 36,
+                           ColorThemeEnum::FontDescription, false, engine::TextAnchor::MiddleLeft),
+            28);
 
     GameObject& watch = Rect(content, "Watch", {340, 120}, {298, 0});
     Panel(watch, ColorThemeEnum::Accent, 60);

@@ -232,7 +232,8 @@ CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& 
     auto& controller = pill.AddComponent<CurrencyController>();
     controller.currencyType = currency;
     controller.button = &button;
-    controller.valueLabel = &Label(Rect(pill, "Value", {150, 80}, {30, 0}), "0", 44, ColorThemeEnum::Font, true);
+    // The value between the icon and the badge, smaller where a long one would run under the badge.
+    controller.valueLabel = &OneLine(Label(Rect(pill, "Value", {120, 80}, {16, 0}), "0", 44, ColorThemeEnum::Font, true), 28);
     // A badge on the pill's right end.
     engine::GameObject& plus = Rect(pill, "Plus", {48, 48}, {100, 0});
     Panel(plus, ColorThemeEnum::Accent, 24);
@@ -243,7 +244,7 @@ CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& 
 
 engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey) {
     engine::GameObject& bar = Rect(parent, "TitleBar", {984, 132}, {0, 846});
-    LocalizedLabel(Rect(bar, "Title", {680, 132}), titleKey, 64, ColorThemeEnum::Font, true);
+    OneLine(LocalizedLabel(Rect(bar, "Title", {680, 132}), titleKey, 64, ColorThemeEnum::Font, true), 44);
     CloseButton(bar, {426, 0});
     return bar;
 }

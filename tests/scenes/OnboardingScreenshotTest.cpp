@@ -2,22 +2,15 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "core/LanguageController.h"
 #include "engine/Localization.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
+#include "support/ReadableTexts.h"
 #include "support/ScreenshotTest.h"
 
 namespace {
 
 using engine::Color;
-using engine::Rect;
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 // Every onboarding page and tutorial step in both themes and every language, drawn by the software
 // renderer at the phone sizes: each shown text fits its rectangle and overlaps no other shown text
@@ -54,27 +47,7 @@ protected:
         Tap("Onboarding/Tutorial/Next");
         look("modes");
     }
-    void ExpectReadable(const std::string& what) {
-        struct Shown {
-            std::string path;
-            const engine::Canvas* canvas;
-            Rect drawn;
-        };
-        std::vector<Shown> shown;
-        for (const engine::AutomationDriver::ObjectInfo& info : automation.Tree()) {
-            if (info.path.rfind("Onboarding/", 0) != 0 || !info.fits) continue;
-            auto* text = info.object->GetComponent<engine::Text>();
-            const float alpha = text->color.a * engine::CanvasGroup::EffectiveAlpha(*info.object);
-            if (!info.active || !text->enabled() || text->text.empty() || alpha <= 0.01f) continue;
-            EXPECT_TRUE(*info.fits) << what << ": " << info.path << " \"" << text->text << "\" does not fit";
-            shown.push_back({info.path, engine::Canvas::Of(*info.object), *info.drawnRect});
-        }
-        EXPECT_GE(shown.size(), 2u) << what;
-        for (size_t i = 0; i < shown.size(); ++i)
-            for (size_t j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(shown[i].canvas == shown[j].canvas && Overlap(shown[i].drawn, shown[j].drawn))
-                    << what << ": " << shown[i].path << " overlaps " << shown[j].path;
-    }
+    void ExpectReadable(const std::string& what) { ::ExpectReadable(automation, "Onboarding/", what); }
     static void ExpectNear(Color actual, const char* hex, const std::string& what) {
         Color want = Color::Hex(hex);
         EXPECT_NEAR(actual.r, want.r, 0.03f) << what;

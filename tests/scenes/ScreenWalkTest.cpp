@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/LanguageController.h"
+#include "core/SceneLoader.h"
+#include "engine/Localization.h"
+#include "support/ReadableTexts.h"
+#include "support/ScreenshotTest.h"
+
+namespace {
+
+// Every screen of the game at the phone sizes, in both themes and one language per test: each shown
+// text fits its rectangle and overlaps no other shown text of its canvas.
+class ScreenWalkTest : public ScreenshotTest {
+protected:
+    ScreenWalkTest() : ScreenshotTest("walk") {}
+    void SetUp() override {
+        ScreenshotTest::SetUp();
+        UseSettings(R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00+01:00"}})");
+    }
+
+    void Walk(const std::string& code) {
+        Boot();
+        automation.Seconds(2.1);  // the sign-in's note at the top is gone
+        LanguageController::Instance().ChangeLocale(*engine::FindLocaleOrFallback(engine::DefaultLocales(), code));
+        Data().allStatistics[Difficulty::Easy] = {8, 3, true, 65, 231};
+        Data().monthDailyGames = {2025, 3, false, {1, 2, 3, 5, 8, 9, 10, 12}};
+        Data().allTrophies = {{2024, 11}, {2025, 2}};
+        Data().endlessMaxScore = 1500;
+        Data().currency[Currency::Coins] = 1250;
+        for (const auto& [theme, name] : {std::pair{ColorThemeName::Light, "light"}, std::pair{ColorThemeName::Dark, "dark"}}) {
+            State().ChangeColorTheme(theme);
+            const std::string what = code + " " + name + " ";
+            Menu();
+            Look("MainMenu/", what + "menu");
+            Tap("MainMenu/Canvas/Tabs/Tab1");
+            automation.Seconds(0.5);
+            Look("MainMenu/", what + "calendar");
+            Tap("MainMenu/Canvas/Tabs/Tab2");
+            automation.Seconds(0.5);
+            Look("MainMenu/", what + "settings");
+            Tap("MainMenu/Canvas/Tabs/Tab0");
+            automation.Seconds(0.5);
+
+            OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/NewGame");
+            Look("SelectDifficulty/", what + "difficulty");
+            Tap("SelectDifficulty/Canvas/Difficulty/Card/Easy");
+            automation.Seconds(1);
+            ASSERT_NE(Game(), nullptr) << "no game scene";
+            Look("Game/", what + "game");
+            Tap("Game/Canvas/SafeArea/TopBar/Pause");
+            automation.Seconds(0.5);
+            Look("Game/", what + "pause");
+            Tap("Game/Overlay/Paused/Card/Settings");
+            automation.Seconds(0.5);
+            Look("Game/", what + "game settings");
+            Tap("Game/Overlay/GameSettings/Card/Resume");
+            automation.Seconds(0.5);
+            if (automation.Find("Game/Overlay/Paused")->activeInHierarchy()) Tap("Game/Overlay/Paused/Card/Resume");
+            automation.Seconds(0.5);
+            WinByTaps();
+            Look("Game/", what + "result");
+            Tap("Game/GameWin/WinPanel/Card/Buttons/Next");
+            automation.Seconds(3);
+            Look("Game/", what + "coins");
+
+            for (const char* scene : {"Shop", "WheelOfFortune", "RateUs", "Leaderboard", "Region", "Trophies", "Achievements", "Statistics"}) {
+                Menu();
+                SceneLoader::Instance().OpenOnTopOnce(scene);
+                automation.Seconds(1);
+                ASSERT_NE(engine::SceneManager::GetSceneByName(scene), nullptr) << scene << " did not open";
+                Look(std::string(scene) + "/", what + scene);
+            }
+        }
+    }
+    // The menu alone, its medals closed.
+    void Menu() {
+        engine::SceneManager::LoadScene("MainMenu");
+        automation.Seconds(1);
+        CloseMedals();
+    }
+    void Look(const std::string& root, const std::string& what) {
+        ExpectReadable(automation, root, what);
+        if (::testing::Test::HasFailure()) Shot(what);
+    }
+};
+
+TEST_P(ScreenWalkTest, English) { Walk("en"); }
+TEST_P(ScreenWalkTest, German) { Walk("de"); }
+TEST_P(ScreenWalkTest, French) { Walk("fr"); }
+TEST_P(ScreenWalkTest, Portuguese) { Walk("pt"); }
+TEST_P(ScreenWalkTest, Russian) { Walk("ru"); }
+TEST_P(ScreenWalkTest, Spanish) { Walk("es"); }
+TEST_P(ScreenWalkTest, Ukrainian) { Walk("uk"); }
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenWalkTest, kPhoneSizes, PhoneSizeName);
+
+}  // namespace
