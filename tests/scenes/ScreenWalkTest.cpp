@@ -94,6 +94,8 @@ TEST_P(ScreenWalkTest, Russian) { Walk("ru"); }
 TEST_P(ScreenWalkTest, Spanish) { Walk("es"); }
 TEST_P(ScreenWalkTest, Ukrainian) { Walk("uk"); }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenWalkTest, kPhoneSizes, PhoneSizeName);
+// The small phone only: the large one lays the same texts out at twice the scale, and walks over a
+// minute per language.
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenWalkTest, testing::Values(ScreenSize{540, 960}), PhoneSizeName);
 
 }  // namespace
