@@ -1,4 +1,4 @@
-#include "scenes/BoardPieces.h"
+#include "scenes/BoardViews.h"
 
 #include "board/CellController.h"
 #include "board/CellInteraction.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "modes/GameWin.h"
-#include "scenes/BoardPieces.h"
+#include "scenes/BoardViews.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/GameScenes.h"

@@ -12,7 +12,7 @@
 #include "modes/OnBoardingController.h"
 #include "modes/OnboardingCell.h"
 #include "modes/TutorialController.h"
-#include "scenes/BoardPieces.h"
+#include "scenes/BoardViews.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
 

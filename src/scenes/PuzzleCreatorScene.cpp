@@ -3,7 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
-#include "scenes/BoardPieces.h"
+#include "scenes/BoardViews.h"
 #include "scenes/EditorData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
