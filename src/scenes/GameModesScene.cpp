@@ -52,14 +52,14 @@ void BuildEndlessPanels(engine::Scene& scene, EndlessModeController& endless, Ga
     // Over the pause card, under the result.
     root.AddComponent<engine::Canvas>().sortingOrder = 15;
 
-    GameObject& life = Dialog(root, "LifeLost", {760, 640});
-    LocalizedLabel(Rect(life, "Title", {700, 90}, {0, 240}), "HeartLost", 56, ColorThemeEnum::Font, true);
-    LocalizedLabel(Rect(life, "Message", {680, 120}, {0, 130}), "HeartLostMessage", 40, ColorThemeEnum::FontDescription)
+    GameObject& life = Dialog(root, "LifeLost", {760, 680});
+    LocalizedLabel(Rect(life, "Title", {700, 90}, {0, 260}), "HeartLost", 56, ColorThemeEnum::Font, true);
+    LocalizedLabel(Rect(life, "Message", {680, 150}, {0, 125}), "HeartLostMessage", 40, ColorThemeEnum::FontDescription)
         .wrapping = true;
-    endless.stageLifeLabel = &Figure(life, "Stage", "Stage", {300, 132}, {-170, -20});
-    endless.scoreLifeLabel = &Figure(life, "Score", "Score", {300, 132}, {170, -20});
+    endless.stageLifeLabel = &Figure(life, "Stage", "Stage", {300, 132}, {-170, -45});
+    endless.scoreLifeLabel = &Figure(life, "Score", "Score", {300, 132}, {170, -45});
     GameObject* lifeLayer = life.parent();
-    TextButton(life, "Continue", "Continue", {600, 132}, {0, -220}, true, [lifeLayer] { lifeLayer->SetActive(false); });
+    TextButton(life, "Continue", "Continue", {600, 132}, {0, -240}, true, [lifeLayer] { lifeLayer->SetActive(false); });
     lifeLayer->SetActive(false);
     endless.lifePanel = lifeLayer;
 
@@ -72,7 +72,7 @@ void BuildEndlessPanels(engine::Scene& scene, EndlessModeController& endless, Ga
     BuyLife* buyLife = &buy;
     LocalizedLabel(Rect(over, "Title", {740, 90}, {0, 370}), "OutOfHearts", 56, ColorThemeEnum::Font, true);
     Icon(over, "Heart", "heart_outline", 112, Hex(kHeartColour), {0, 250});
-    LocalizedLabel(Rect(over, "Message", {700, 120}, {0, 120}), "OutOfHeartsMessage", 40, ColorThemeEnum::FontDescription)
+    LocalizedLabel(Rect(over, "Message", {700, 160}, {0, 110}), "OutOfHeartsMessage", 40, ColorThemeEnum::FontDescription)
         .wrapping = true;
     engine::Button& coins = TextButton(over, "BuyForCoins", "BuyHeart", {640, 132}, {0, -40}, true, [buyLife] { buyLife->TryToBuy(); });
     engine::RectTransform::Of(*coins.gameObject().FindChild("Label")).SetAnchoredPosition({-90, 0});

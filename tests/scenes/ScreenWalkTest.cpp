@@ -1,22 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/LanguageController.h"
 #include "core/SceneLoader.h"
 #include "engine/Localization.h"
+#include "support/MeasuringRenderer.h"
 #include "support/ReadableTexts.h"
 #include "support/ScreenshotTest.h"
 
 namespace {
 
-// Every screen of the game at the phone sizes, in both themes and one language per test: each shown
-// text fits its rectangle and overlaps no other shown text of its canvas.
+// Every screen a player meets at the phone sizes (the onboarding walks its own), in both themes and
+// one language per test: each shown text fits its rectangle and overlaps no other shown text of its canvas.
 class ScreenWalkTest : public ScreenshotTest {
 protected:
     ScreenWalkTest() : ScreenshotTest("walk") {}
     void SetUp() override {
         ScreenshotTest::SetUp();
+        measuring = std::make_unique<MeasuringRenderer>(target->GetRenderer());
+        engine::CanvasSystem::SetRenderer(measuring.get());
         UseSettings(R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00+01:00"}})");
     }
 
@@ -65,6 +69,31 @@ protected:
             automation.Seconds(3);
             Look("Game/", what + "coins");
 
+            StartGame(GameType::NewEndless);
+            PlaceEveryTile(true);
+            automation.Seconds(0.6);
+            Look("Game/", what + "endless");
+            Tap("Game/Canvas/SafeArea/Answer");
+            automation.Seconds(1.6);
+            Look("Game/", what + "life lost");
+            for (int loss = 2; loss <= 3; ++loss) {
+                Tap("Game/Endless/LifeLost/Card/Continue");
+                Tap("Game/Canvas/SafeArea/Answer");
+                automation.Seconds(1.6);
+            }
+            Look("Game/", what + "game over");
+            StartGame(GameType::Quiz);
+            Data().currency[Currency::Hints] = 3;
+            Tap("Game/Canvas/SafeArea/TopBar/Hint");
+            automation.Seconds(0.3);
+            Look("Game/", what + "quiz");
+
+            Data().achievements = {};
+            engine::SceneManager::LoadScene("MainMenu");
+            automation.Seconds(2);
+            ASSERT_NE(engine::SceneManager::GetSceneByName("AchievementShow"), nullptr) << "no medal shown";
+            Look("AchievementShow/", what + "medal");
+
             for (const char* scene : {"Shop", "WheelOfFortune", "RateUs", "Leaderboard", "Region", "Trophies", "Achievements", "Statistics"}) {
                 Menu();
                 SceneLoader::Instance().OpenOnTopOnce(scene);
@@ -82,8 +111,13 @@ protected:
     }
     void Look(const std::string& root, const std::string& what) {
         ExpectReadable(automation, root, what);
-        if (::testing::Test::HasFailure()) Shot(what);
+        if (!::testing::Test::HasFailure()) return;
+        engine::CanvasSystem::SetRenderer(&target->GetRenderer());
+        Shot(what);
+        engine::CanvasSystem::SetRenderer(measuring.get());
     }
+    // Frames are laid out with the real font but not drawn; a failing screen is drawn for its shot.
+    std::unique_ptr<MeasuringRenderer> measuring;
 };
 
 TEST_P(ScreenWalkTest, English) { Walk("en"); }
@@ -94,8 +128,6 @@ TEST_P(ScreenWalkTest, Russian) { Walk("ru"); }
 TEST_P(ScreenWalkTest, Spanish) { Walk("es"); }
 TEST_P(ScreenWalkTest, Ukrainian) { Walk("uk"); }
 
-// The small phone only: the large one lays the same texts out at twice the scale, and walks over a
-// minute per language.
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenWalkTest, testing::Values(ScreenSize{540, 960}), PhoneSizeName);
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenWalkTest, kPhoneSizes, PhoneSizeName);
 
 }  // namespace
