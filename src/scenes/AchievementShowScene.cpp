@@ -25,9 +25,9 @@ engine::Image& Tinted(GameObject& parent, const std::string& name, const char* s
 }
 
 // A light from above the stage, turning about its tip.
-void Spotlight(GameObject& root, AchievementShowController& show, const std::string& name, float x, float rest, float onMedal,
+void Spotlight(GameObject& parent, AchievementShowController& show, const std::string& name, float x, float rest, float onMedal,
                float swing) {
-    engine::Image& light = Picture(root, name, MedalStagePictures::kSpotlight, {2000, 2000}, {x, 1060});
+    engine::Image& light = Picture(parent, name, MedalStagePictures::kSpotlight, {2000, 2000}, {x, 1060});
     light.color = {1, 0.97f, 0.88f, 0.5f};
     light.gameObject().transform().SetLocalRotation(rest);
     show.spotlightCanvasGroupList.push_back(&light.gameObject().AddComponent<engine::CanvasGroup>());
@@ -36,8 +36,8 @@ void Spotlight(GameObject& root, AchievementShowController& show, const std::str
     show.spotlightRotationsSwing.push_back(swing);
 }
 
-void Star(GameObject& root, AchievementShowController& show, const std::string& name, float size, engine::Vector2 position) {
-    engine::Image& star = Tinted(root, name, "star", {size, size}, position, true);
+void Star(GameObject& parent, AchievementShowController& show, const std::string& name, float size, engine::Vector2 position) {
+    engine::Image& star = Tinted(parent, name, "star", {size, size}, position, true);
     show.stars.push_back(&star.gameObject().AddComponent<engine::CanvasGroup>());
 }
 }  // namespace
@@ -52,11 +52,12 @@ void BuildAchievementShowScene(engine::Scene& scene) {
     GameObject& background = Fill(root, "Background");
     Panel(background, Tone::Pair(Hex("#1B2540"), Hex("#070B16")), 0);
     show.backgroundSolidColor = &background.AddComponent<engine::CanvasGroup>();
+    GameObject& area = SafeArea(root);
 
-    Spotlight(root, show, "SpotlightLeft", -430, 60, 28, 18);
-    Spotlight(root, show, "SpotlightRight", 430, -60, -28, -18);
+    Spotlight(area, show, "SpotlightLeft", -430, 60, 28, 18);
+    Spotlight(area, show, "SpotlightRight", 430, -60, -28, -18);
 
-    GameObject& floor = Rect(root, "Floor", {720, 200}, {0, -150});
+    GameObject& floor = Rect(area, "Floor", {720, 200}, {0, -150});
     engine::Image& reflection = Tinted(floor, "Reflection", MedalStagePictures::kGlow, {680, 150}, {}, true);
     show.medalFloorReflectionCanvasGroup = &reflection.gameObject().AddComponent<engine::CanvasGroup>();
     show.medalFloorReflectionTransform = &reflection.gameObject();
@@ -65,7 +66,7 @@ void BuildAchievementShowScene(engine::Scene& scene) {
     shadow.color = {0, 0, 0, 0.45f};
     show.medalShadowTransform = &shadow.gameObject();
 
-    GameObject& panel = Rect(root, "MedalPanel", {600, 600}, {0, 240});
+    GameObject& panel = Rect(area, "MedalPanel", {600, 600}, {0, 240});
     show.medalPanel = &panel;
     Tinted(panel, "Halo", MedalStagePictures::kGlow, {600, 600}, {}, false);
     GameObject& medal = Rect(panel, "Medal", {440, 440});
@@ -80,18 +81,18 @@ void BuildAchievementShowScene(engine::Scene& scene) {
     show.medalImage = &Picture(medal, "Picture", "", {440, 440});
     show.medalReflection = &Picture(medal, "Shine", MedalStagePictures::kShine, {440, 440});
 
-    Star(root, show, "Star", 96, {-290, 470});
-    Star(root, show, "Star", 72, {300, 60});
+    Star(area, show, "Star", 96, {-290, 470});
+    Star(area, show, "Star", 72, {300, 60});
 
     auto& texts = root.AddComponent<AchievementShowTranslations>();
-    texts.titleLabel = &Label(Rect(root, "Title", {984, 130}, {0, -340}), "", 72, Hex("#FFFFFF"), true);
-    texts.dateLabel = &Label(Rect(root, "Date", {984, 70}, {0, -450}), "", 40, Hex("#C9D2E3"));
+    texts.titleLabel = &Label(Rect(area, "Title", {984, 130}, {0, -340}), "", 72, Hex("#FFFFFF"), true);
+    texts.dateLabel = &Label(Rect(area, "Date", {984, 70}, {0, -450}), "", 40, Hex("#C9D2E3"));
     show.textTransformList = {&texts.titleLabel->gameObject(), &texts.dateLabel->gameObject()};
-    show.textStart = &Rect(root, "TextStart", {0, 0}, {-1400, 0});
-    show.textEnd = &Rect(root, "TextEnd", {0, 0}, {0, 0});
+    show.textStart = &Rect(area, "TextStart", {0, 0}, {-1400, 0});
+    show.textEnd = &Rect(area, "TextEnd", {0, 0}, {0, 0});
 
     Close* close = &root.AddComponent<Close>();
-    TextButton(root, "Continue", "Continue", {600, 132}, {0, -760}, true, [close] { close->TryClose(); });
+    TextButton(area, "Continue", "Continue", {600, 132}, {0, -760}, true, [close] { close->TryClose(); });
 }
 
 }  // namespace scenes

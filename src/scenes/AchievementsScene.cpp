@@ -47,10 +47,9 @@ void BuildAchievementsScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
     OnTopShell(root);
-    Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
-    TitleBar(root, "Achievements");
+    GameObject& area = OnTopPage(root, "Achievements");
     auto& list = root.AddComponent<AchievementsController>();
-    list.content = &ScrollList(root, "Sections", {1032, 1640}, {0, -80}, 24, 24);
+    list.content = &ScrollList(area, "Sections", {1032, 1640}, {0, -80}, 24, 24);
     list.achievementsSectionTemplate = Section;
 }
 

@@ -130,8 +130,9 @@ void BuildDevelopmentPanel(GameObject& root) {
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.sortingOrder = 200;
     root.AddComponent<qorvel::QorvelManager>();
+    GameObject& area = SafeArea(root);
 
-    GameObject& panel = Rect(root, "Panel", {1000, 1360}, {0, 40});
+    GameObject& panel = Rect(area, "Panel", {1000, 1360}, {0, 40});
     Panel(panel, ColorThemeEnum::BackgroundPanels, 32, true);
     GameObject& sections = ScrollList(panel, "Sections", {960, 1320}, {0, 0}, 16, 0);
     Column(*sections.GetComponent<engine::VerticalLayoutGroup>(), 16);
@@ -142,7 +143,7 @@ void BuildDevelopmentPanel(GameObject& root) {
     HiddenShares(sections);
 
     // Below the panel, above the menu's tab bar, over the foot of the tray that tiles seldom reach.
-    GameObject& button = Rect(root, "Button", {140, 140}, {426, -720});
+    GameObject& button = Rect(area, "Button", {140, 140}, {426, -720});
     Panel(button, ColorThemeEnum::Accent, 70, true);
     Icon(button, "Icon", "gear", 80, Hex("#FFFFFF"));
     auto& controller = button.AddComponent<DevelopmentController>();

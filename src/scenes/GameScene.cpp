@@ -312,7 +312,8 @@ void BuildCoinsPage(GameObject& root, GameWin& win) {
     Panel(page, ColorThemeEnum::Background, 0);
     win.coinsPanel = &page;
     win.coinsPanelCanvasGroup = &page.AddComponent<engine::CanvasGroup>();
-    GameObject& centre = Rect(page, "Centre", {984, 1200}, {0, 120});
+    GameObject& area = SafeArea(page);
+    GameObject& centre = Rect(area, "Centre", {984, 1200}, {0, 120});
 
     const engine::Vector2 coinPlace{win.coinsImageStart.x, win.coinsImageStart.y};
     engine::Image& glow = Icon(centre, "Glow", "rays", 760, Tone::Pair(engine::Color{0.96f, 0.71f, 0, 0.3f},
@@ -333,7 +334,7 @@ void BuildCoinsPage(GameObject& root, GameWin& win) {
     win.coinsCountPanel = &counter;
     win.coinsCountText = &Label(Fill(counter, "Text"), "+10", 110, Hex("#F5B400"), true);
 
-    GameObject& buttons = Rect(page, "Buttons", {720, 320}, {0, -660});
+    GameObject& buttons = Rect(area, "Buttons", {720, 320}, {0, -660});
     auto& group = buttons.AddComponent<engine::CanvasGroup>();
     group.alpha = 0;
     group.interactable = false;

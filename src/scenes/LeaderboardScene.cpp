@@ -38,8 +38,8 @@ void PlayerRow(GameObject& row) {
 }
 
 // The player's flag and region, a button to the region screen.
-void RegionButton(GameObject& root) {
-    GameObject& object = Rect(root, "Region", {984, 132}, {0, 690});
+void RegionButton(GameObject& parent) {
+    GameObject& object = Rect(parent, "Region", {984, 132}, {0, 690});
     Panel(object, ColorThemeEnum::BackgroundPanels, 24, true);
     object.AddComponent<engine::Button>().onClick.Add(
         [] { SceneLoader::Instance().OpenScene("Region", engine::LoadSceneMode::Additive); });
@@ -52,8 +52,8 @@ void RegionButton(GameObject& root) {
 
 // World and Country. The chosen tab's pill stays white in both themes, so its label reads in the
 // Light font colour on either; on the dark theme the other tab's label is in the Dark font colour.
-void Tabs(GameObject& root, const EditorData& data) {
-    GameObject& bar = Rect(root, "Tabs", {984, 112}, {0, 540});
+void Tabs(GameObject& parent, const EditorData& data) {
+    GameObject& bar = Rect(parent, "Tabs", {984, 112}, {0, 540});
     Panel(bar, ColorThemeEnum::AccentInactive, 56);
     const std::pair<LeaderboardType, const char*> tabs[] = {{LeaderboardType::World, "World"}, {LeaderboardType::Country, "Country"}};
     float x = -244;
@@ -80,17 +80,16 @@ void BuildLeaderboardScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
     OnTopShell(root);
-    Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
-    TitleBar(root, "Leaderboard");
-    RegionButton(root);
-    Tabs(root, data);
+    GameObject& area = OnTopPage(root, "Leaderboard");
+    RegionButton(area);
+    Tabs(area, data);
 
-    GameObject& card = Rect(root, "List", {984, 1180}, {0, -110});
+    GameObject& card = Rect(area, "List", {984, 1180}, {0, -110});
     Panel(card, ColorThemeEnum::BackgroundPanels, 24, true);
     GameObject& content = ScrollList(card, "Rows", {984, 1156}, {}, 0, 12);
 
     // An outline follows no theme: the player's Accent frame is an Accent panel under an inset one.
-    GameObject& player = Rect(root, "Player", {984, 140}, {0, -810});
+    GameObject& player = Rect(area, "Player", {984, 140}, {0, -810});
     Panel(player, ColorThemeEnum::Accent, 24, true);
     GameObject& inside = Fill(player, "Inside");
     engine::RectTransform::Of(inside).Stretch(4, 4, 4, 4);

@@ -188,8 +188,8 @@ PageHandler& Tab(GameObject& bar, int pageIndex, const char* sprite, const char*
 }
 
 // The bar of page tabs along the bottom, over the pages; returns the calendar's tab.
-PageHandler& TabBar(GameObject& root) {
-    GameObject& bar = Rect(root, "Tabs", {1080, kTabBarHeight}, {0, -960 + kTabBarHeight / 2});
+PageHandler& TabBar(GameObject& parent) {
+    GameObject& bar = Rect(parent, "Tabs", {1080, kTabBarHeight}, {0, -960 + kTabBarHeight / 2});
     Panel(bar, ColorThemeEnum::BackgroundPanels, 0, true);
     Tab(bar, 0, "home", "Menu", -360);
     Tab(bar, 2, "gear", "Settings", 360);
@@ -201,11 +201,12 @@ void BuildMainMenuScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>();
     Backdrop(root);
+    GameObject& area = SafeArea(root);
     auto& menu = root.AddComponent<MainMenuManager>();
     menu.puzzleData = EditorData::Get().puzzles;
     // The pages stay active as built: each hides itself at the opening page unless it is the one.
-    GameObject& pages = Fill(root, "Pages");
-    PageHandler& calendarTab = TabBar(root);
+    GameObject& pages = Fill(area, "Pages");
+    PageHandler& calendarTab = TabBar(area);
     FirstPage(pages, menu, calendarTab);
     CalendarPage(pages);
     SettingsPage(pages);

@@ -172,18 +172,19 @@ GameObject& BuildTutorialPage(engine::Scene& scene, engine::Handle<OnBoardingCon
     canvas.sortingOrder = 1;
     auto& tutorial = page.AddComponent<TutorialController>();
     engine::Handle<TutorialController> steps(&tutorial);
+    GameObject& area = SafeArea(page);
 
     const char* const stepKeys[] = {"TutorialStep1", "TutorialStep2", "TutorialStep3"};
     const char* const descriptionKeys[] = {"TutorialSelectSpot", "TutorialTapTile", "TutorialDragTile"};
     for (int i = 0; i < 3; ++i) {
         const std::string number = std::to_string(i + 1);
         tutorial.steps.emplace_back(
-            &Paragraph(page, "Step" + number, stepKeys[i], {984, 80}, {0, 720}, 40, ColorThemeEnum::Accent, true));
-        tutorial.descriptions.emplace_back(&Paragraph(page, "Description" + number, descriptionKeys[i], {940, 200},
+            &Paragraph(area, "Step" + number, stepKeys[i], {984, 80}, {0, 720}, 40, ColorThemeEnum::Accent, true));
+        tutorial.descriptions.emplace_back(&Paragraph(area, "Description" + number, descriptionKeys[i], {940, 200},
                                                       {0, 540}, 48, ColorThemeEnum::Font, true));
     }
 
-    DemoBoard board = BuildDemoBoard(page, canvas);
+    DemoBoard board = BuildDemoBoard(area, canvas);
     GameObject& spotA = *board.cells[kSpotA];
     tutorial.cell1 = &TouchReceiver(spotA, [steps] {
         if (TutorialController* t = steps.Get()) t->SelectCell();
@@ -196,25 +197,25 @@ GameObject& BuildTutorialPage(engine::Scene& scene, engine::Handle<OnBoardingCon
     });
     tutorial.cellCheck = board.tiles[1]->GetComponent<CellInteraction>();
 
-    tutorial.finger00 = &Finger(page, "Finger00", {(static_cast<float>(kSpotA) - 2) * kCellPitch, kBoardY});
-    tutorial.finger01 = &Finger(page, "Finger01", {-kTilePitch / 2, kTrayY});
-    tutorial.finger02 = &Finger(page, "Finger02", {kTilePitch / 2, kTrayY});
+    tutorial.finger00 = &Finger(area, "Finger00", {(static_cast<float>(kSpotA) - 2) * kCellPitch, kBoardY});
+    tutorial.finger01 = &Finger(area, "Finger01", {-kTilePitch / 2, kTrayY});
+    tutorial.finger02 = &Finger(area, "Finger02", {kTilePitch / 2, kTrayY});
 
-    GameObject& howToPlay = Rect(page, "HowToPlay", {984, 360}, {0, -430});
+    GameObject& howToPlay = Rect(area, "HowToPlay", {984, 360}, {0, -430});
     Panel(howToPlay, ColorThemeEnum::BackgroundPanels, 24, true).raycastTarget = false;
     Paragraph(howToPlay, "Title", "HowToPlayTitle", {900, 80}, {0, 118}, 56, ColorThemeEnum::Font, true);
     Paragraph(howToPlay, "Text", "HowToPlay", {900, 220}, {0, -46}, 36, ColorThemeEnum::FontDescription);
     howToPlay.SetActive(false);
     tutorial.howToPlayPanel = &howToPlay;
 
-    GameObject& congratulations = Rect(page, "Congratulations", {984, 200}, {0, 540});
+    GameObject& congratulations = Rect(area, "Congratulations", {984, 200}, {0, 540});
     Panel(congratulations, ColorThemeEnum::BackgroundPanels, 24, true).raycastTarget = false;
     congratulations.AddComponent<engine::CanvasGroup>();
     Paragraph(congratulations, "Title", "TutorialWellDone", {900, 120}, {0, 0}, 64, ColorThemeEnum::Accent, true);
     congratulations.SetActive(false);
     tutorial.completionWindow = &congratulations;
 
-    NextButton(page, pages);
+    NextButton(area, pages);
     return page;
 }
 }  // namespace
@@ -224,7 +225,7 @@ void BuildOnboardingScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>();
     Backdrop(root);
-    GameObject& safeArea = Fill(root, "SafeArea");
+    GameObject& safeArea = SafeArea(root);
     auto& controller = root.AddComponent<OnBoardingController>();
     engine::Handle<OnBoardingController> pages(&controller);
 

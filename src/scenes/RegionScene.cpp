@@ -31,12 +31,11 @@ void BuildRegionScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 40;
     OnTopShell(root);
-    Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
-    TitleBar(root, "Region");
+    GameObject& area = OnTopPage(root, "Region");
 
     GameObject& list = root.CreateChild("Regions");
     auto& selector = list.AddComponent<RegionSelectorController>();
-    selector.content = &ScrollList(root, "List", {1032, 1640}, {0, -80}, 24, 24);
+    selector.content = &ScrollList(area, "List", {1032, 1640}, {0, -80}, 24, 24);
     selector.regionTemplate = RegionRow;
     selector.regionsData = EditorData::Get().gameState.regionsData;
     selector.Generate();

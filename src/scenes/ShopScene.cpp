@@ -21,8 +21,8 @@ const engine::Color kWhite = Hex("#FFFFFF");
 
 // One of the shop's items: a card of its own canvas group, so that the shop's entrance can
 // animate the items one by one.
-GameObject& Item(GameObject& root, const std::string& name, float y) {
-    GameObject& item = Rect(root, name, kItemSize, {0, y});
+GameObject& Item(GameObject& parent, const std::string& name, float y) {
+    GameObject& item = Rect(parent, name, kItemSize, {0, y});
     item.AddComponent<engine::CanvasGroup>();
     Panel(item, ColorThemeEnum::BackgroundPanels, 24, true);
     return item;
@@ -31,9 +31,9 @@ GameObject& Item(GameObject& root, const std::string& name, float y) {
 // A reward-for-ad card: the currency's icon, the amount and its name, and a pill that asks for
 // the ad, covered by the countdown while the reward waits; a loader in its place while an ad is
 // requested.
-GameObject& RewardItem(GameObject& root, const ShopData::Reward& data, float y) {
+GameObject& RewardItem(GameObject& parent, const ShopData::Reward& data, float y) {
     const bool coins = data.currency == Currency::Coins;
-    GameObject& item = Item(root, coins ? "CoinsReward" : "HintsReward", y);
+    GameObject& item = Item(parent, coins ? "CoinsReward" : "HintsReward", y);
     auto& reward = item.AddComponent<RewardForAd>();
     reward.currency = data.currency;
     reward.rewardValue = data.rewardValue;
@@ -76,8 +76,8 @@ GameObject& RewardItem(GameObject& root, const ShopData::Reward& data, float y) 
     return item;
 }
 
-GameObject& WheelItem(GameObject& root, float y) {
-    GameObject& item = Item(root, "WheelOfFortune", y);
+GameObject& WheelItem(GameObject& parent, float y) {
+    GameObject& item = Item(parent, "WheelOfFortune", y);
     item.AddComponent<engine::Button>().onClick.Add([] { SceneLoader::Instance().OpenOnTopOnce("WheelOfFortune"); });
     Icon(item, "Icon", "wheel", 150, ColorThemeEnum::Accent, {-372, 0});
     LocalizedLabel(Rect(item, "Title", {560, 80}, {-20, 44}), "WheelOfFortune", 48, ColorThemeEnum::Font, true,
@@ -94,10 +94,9 @@ void BuildShopScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
     SceneController& shell = OnTopShell(root);
-    Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
-    TitleBar(root, "Shop");
-    BalanceLabel(root, "Coins", Currency::Coins, {-132, 690});
-    BalanceLabel(root, "Hints", Currency::Hints, {132, 690});
+    GameObject& area = OnTopPage(root, "Shop");
+    BalanceLabel(area, "Coins", Currency::Coins, {-132, 690});
+    BalanceLabel(area, "Hints", Currency::Hints, {132, 690});
 
     // The items enter one after another once the shop has faded in.
     auto* entrance = &root.AddComponent<ShopController>();
@@ -107,10 +106,10 @@ void BuildShopScene(engine::Scene& scene) {
     entrance->delay = 0.08f;
     float y = 410;
     for (const ShopData::Reward& reward : data.shop.rewards) {
-        entrance->allItems.push_back(RewardItem(root, reward, y).GetComponent<engine::CanvasGroup>());
+        entrance->allItems.push_back(RewardItem(area, reward, y).GetComponent<engine::CanvasGroup>());
         y -= kItemSize.y + 48;
     }
-    entrance->allItems.push_back(WheelItem(root, y).GetComponent<engine::CanvasGroup>());
+    entrance->allItems.push_back(WheelItem(area, y).GetComponent<engine::CanvasGroup>());
     shell.onSceneStart.Add([entrance] { entrance->OnStart(); });
     shell.onSceneLoad.Add([entrance] { entrance->OnSceneLoaded(); });
 }

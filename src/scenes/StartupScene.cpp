@@ -108,9 +108,10 @@ InitializationSceneController& BuildLoadingScreen(engine::Scene& scene, const Ed
     engine::GameObject& root = scene.CreateRoot("LoadingScreen");
     root.AddComponent<engine::Canvas>();
     ui::Panel(ui::Fill(root, "Background"), data.LightColor(ColorThemeEnum::Background), 0).raycastTarget = false;
-    ui::Label(ui::Rect(root, "Title", {984, 120}, {0, 120}), "Equagrid", 72, data.LightColor(ColorThemeEnum::Font), true);
+    engine::GameObject& area = ui::SafeArea(root);
+    ui::Label(ui::Rect(area, "Title", {984, 120}, {0, 120}), "Equagrid", 72, data.LightColor(ColorThemeEnum::Font), true);
 
-    engine::GameObject& bar = ui::Rect(root, "ProgressBar", {720, 32}, {0, -48});
+    engine::GameObject& bar = ui::Rect(area, "ProgressBar", {720, 32}, {0, -48});
     ui::Panel(bar, data.LightColor(ColorThemeEnum::AccentInactive), 16).raycastTarget = false;
     engine::GameObject& fill = ui::Rect(bar, "Fill", {0, 0});
     ui::Panel(fill, data.LightColor(ColorThemeEnum::Accent), 16).raycastTarget = false;
@@ -132,7 +133,7 @@ void BuildSaveWarning(engine::Scene& scene) {
     root.AddComponent<engine::Canvas>().sortingOrder = 100;
     auto& warning = root.AddComponent<SaveWarningBanner>();
 
-    engine::GameObject& card = ui::Rect(root, "Banner", size, {0, 960 - 48 - size.y / 2});
+    engine::GameObject& card = ui::Rect(ui::SafeArea(root), "Banner", size, {0, 960 - 48 - size.y / 2});
     ui::Panel(card, ColorThemeEnum::BackgroundPanels, 24, true);
     engine::Handle<SaveWarningBanner> banner(&warning);
     card.AddComponent<engine::Button>().onClick.Add([banner] {

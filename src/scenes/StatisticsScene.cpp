@@ -13,8 +13,8 @@ using namespace scenes::ui;
 using engine::GameObject;
 
 // A tab per difficulty, its bar under its name.
-void Tabs(GameObject& root) {
-    GameObject& bar = Rect(root, "Tabs", {984, 132}, {0, 690});
+void Tabs(GameObject& parent) {
+    GameObject& bar = Rect(parent, "Tabs", {984, 132}, {0, 690});
     Panel(bar, ColorThemeEnum::BackgroundPanels, 24, true);
     const std::pair<Difficulty, const char*> tabs[] = {
         {Difficulty::Easy, "Easy"}, {Difficulty::Normal, "Medium"}, {Difficulty::Hard, "Hard"}, {Difficulty::Insane, "Expert"}};
@@ -47,11 +47,10 @@ void BuildStatisticsScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
     OnTopShell(root);
-    Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
-    TitleBar(root, "Statistics");
-    Tabs(root);
+    GameObject& area = OnTopPage(root, "Statistics");
+    Tabs(area);
 
-    GameObject& card = Rect(root, "Record", {984, 760}, {0, 170});
+    GameObject& card = Rect(area, "Record", {984, 760}, {0, 170});
     Panel(card, ColorThemeEnum::BackgroundPanels, 24, true);
     auto& page = card.AddComponent<StatisticsController>();
     page.gamesStarted = &Figure(card, "GamesStarted", 280);
@@ -71,8 +70,7 @@ void BuildStatisticsScene(engine::Scene& scene) {
     });
     TextButton(question, "No", "Cancel", {340, 132}, {190, -130}, false, [layer] { layer->SetActive(false); });
     layer->SetActive(false);
-    TextButton(root, "Reset", "ResetStatistics", {720, 132}, {0, -560}, false, [layer] { layer->SetActive(true); });
-    layer->SetAsLastSibling();
+    TextButton(area, "Reset", "ResetStatistics", {720, 132}, {0, -560}, false, [layer] { layer->SetActive(true); });
 }
 
 }  // namespace scenes

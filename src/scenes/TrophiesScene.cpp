@@ -50,10 +50,9 @@ void BuildTrophiesScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 30;
     OnTopShell(root);
-    Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
-    TitleBar(root, "Trophies");
+    GameObject& area = OnTopPage(root, "Trophies");
     auto& room = root.AddComponent<TrophiesController>();
-    room.contentYears = &ScrollList(root, "Years", {1032, 1640}, {0, -80}, 24, 24);
+    room.contentYears = &ScrollList(area, "Years", {1032, 1640}, {0, -80}, 24, 24);
     room.yearsTemplate = Year;
     room.yearsTrophiesData = EditorData::Get().yearsTrophiesData;
 }

@@ -242,11 +242,13 @@ CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& 
     return controller;
 }
 
-engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey) {
-    engine::GameObject& bar = Rect(parent, "TitleBar", {984, 132}, {0, 846});
+engine::GameObject& OnTopPage(engine::GameObject& root, const std::string& titleKey) {
+    Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
+    engine::GameObject& area = SafeArea(root);
+    engine::GameObject& bar = Rect(area, "TitleBar", {984, 132}, {0, 846});
     OneLine(LocalizedLabel(Rect(bar, "Title", {680, 132}), titleKey, 64, ColorThemeEnum::Font, true), 44);
     CloseButton(bar, {426, 0});
-    return bar;
+    return area;
 }
 
 engine::GameObject& ScrollList(engine::GameObject& parent, const std::string& name, engine::Vector2 size,

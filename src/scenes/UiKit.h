@@ -80,9 +80,10 @@ engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position
 // plain label while it is not interactable, and shows a plus that opens the shop while it is.
 CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& name, Currency currency,
                                  engine::Vector2 position);
-// The bar at the top of a screen opened on top: its title (a key of the string table) and a close
-// button at the right.
-engine::GameObject& TitleBar(engine::GameObject& parent, const std::string& titleKey);
+// The page of a screen opened on top: the background in the theme's colour over the whole screen,
+// and the safe area with the bar at its top (the title, a key of the string table, and a close
+// button at the right). The screen's pieces go under the returned safe area.
+engine::GameObject& OnTopPage(engine::GameObject& root, const std::string& titleKey);
 // A list that scrolls vertically inside its rectangle, clipped to it; its rows go under the returned
 // content, top to bottom, `spacing` apart and inset by `padding`.
 engine::GameObject& ScrollList(engine::GameObject& parent, const std::string& name, engine::Vector2 size,

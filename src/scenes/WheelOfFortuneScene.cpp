@@ -44,19 +44,18 @@ void BuildWheelOfFortuneScene(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = 40;
     OnTopShell(root);
-    Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
-    TitleBar(root, "WheelOfFortune");
-    BalanceLabel(root, "Hints", Currency::Hints, {0, 690});
+    GameObject& area = OnTopPage(root, "WheelOfFortune");
+    BalanceLabel(area, "Hints", Currency::Hints, {0, 690});
 
     auto& screen = root.AddComponent<WheelOfFortuneController>();
     WheelOfFortuneController* owner = &screen;
-    GameObject& spin = Fill(root, "Spin");
+    GameObject& spin = Fill(area, "Spin");
     screen.canvasGroup = &spin.AddComponent<engine::CanvasGroup>();
 
-    GameObject& area = Rect(spin, "PrizeWheel", {kWheelSize, kWheelSize}, {0, kWheelY});
-    Panel(Rect(area, "Shade", {kWheelSize + 24, kWheelSize + 24}), ColorThemeEnum::BackgroundPanels, (kWheelSize + 24) / 2, true)
+    GameObject& wheelArea = Rect(spin, "PrizeWheel", {kWheelSize, kWheelSize}, {0, kWheelY});
+    Panel(Rect(wheelArea, "Shade", {kWheelSize + 24, kWheelSize + 24}), ColorThemeEnum::BackgroundPanels, (kWheelSize + 24) / 2, true)
         .raycastTarget = false;
-    platform::PrizeWheel& wheel = platform::PrizeWheel::Build(area, data.wheelOfFortune.pieces, kWhite);
+    platform::PrizeWheel& wheel = platform::PrizeWheel::Build(wheelArea, data.wheelOfFortune.pieces, kWhite);
     wheel.spinSeconds = data.wheelOfFortune.spinSeconds;
     screen.prizeWheel = &wheel;
     Icon(spin, "Pointer", "pointer", 96, ColorThemeEnum::Font, {0, kWheelY + kWheelSize / 2 + 8});

@@ -47,7 +47,7 @@ TEST(EditorRunTest, TheEditorPagesCreatesTestFillsAndSendsAShape) {
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     folder.Write("config/equagrid/settings.json",
                  R"({"WebForms": {"ShapeSubmissionForm": ")" + server.Url("/formResponse") + R"("}})");
-    const std::string root = "PuzzleCreator/Canvas/";
+    const std::string root = "PuzzleCreator/Canvas/SafeArea/";
     std::string commands = "seconds 3\n";
     for (int page = 1; page < 15; ++page) commands += "tap " + root + "Pager/Next\n";
     commands += "tree\n";

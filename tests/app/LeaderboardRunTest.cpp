@@ -25,8 +25,8 @@ protected:
         // A first launch shows the onboarding pages, each left by its Next; a later one finds no
         // such page and goes on.
         folder.Write("commands.txt",
-                     "seconds 3\ntap Onboarding/Canvas/SafeArea/Welcome/Next\nframes 1\ntap Onboarding/Tutorial/Next\nframes 1\n"
-                     "tap Onboarding/Canvas/SafeArea/Modes/Next\nseconds 1\ntap MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard\n"
+                     "seconds 3\ntap Onboarding/Canvas/SafeArea/Welcome/Next\nframes 1\ntap Onboarding/Tutorial/SafeArea/Next\nframes 1\n"
+                     "tap Onboarding/Canvas/SafeArea/Modes/Next\nseconds 1\ntap MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Leaderboard\n"
                      "frames 3\ntree\nquit\n");
     }
     // Every row of the list, name and score, top to bottom.
@@ -37,7 +37,7 @@ protected:
         std::istringstream lines(run.output);
         for (std::string line; std::getline(lines, line);) {
             if (line.rfind("{\"ok\":true,\"objects\"", 0) != 0) continue;
-            const std::string prefix = "Leaderboard/Canvas/List/Rows/Content/Row#";
+            const std::string prefix = "Leaderboard/Canvas/SafeArea/List/Rows/Content/Row#";
             const nlohmann::json tree = nlohmann::json::parse(line);
             for (const auto& object : tree["objects"]) {
                 std::string path = object["path"];

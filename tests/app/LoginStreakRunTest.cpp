@@ -21,7 +21,7 @@ protected:
         folder.Write("config/equagrid/settings.json",
                      engine::Format(R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "{0}"}})", date));
         const bool first = !std::filesystem::exists(folder / "data" / "PlayerData.json");
-        folder.Write("commands", first ? "seconds 3\ntap Onboarding/Canvas/SafeArea/Welcome/Next\nframes 1\ntap Onboarding/Tutorial/Next\n"
+        folder.Write("commands", first ? "seconds 3\ntap Onboarding/Canvas/SafeArea/Welcome/Next\nframes 1\ntap Onboarding/Tutorial/SafeArea/Next\n"
                                                 "frames 1\ntap Onboarding/Canvas/SafeArea/Modes/Next\nseconds 1\nquit\n"
                                               : "seconds 3\nquit\n");
         GameRun run = RunGame("--automation --data-dir " + (folder / "data").string() + " < " + folder.File("commands"));

@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(OnboardingRunTest, ANewcomerPlaysTheTutorialThroughToTheMenuAndTheNextLaunchOpensTheMenu) {
-    const std::string tutorial = "Onboarding/Tutorial/";
+    const std::string tutorial = "Onboarding/Tutorial/SafeArea/";
     Run first = Play(
         "seconds 3\ntree\n"
         "tap Onboarding/Canvas/SafeArea/Welcome/Next\nseconds 0.6\n"

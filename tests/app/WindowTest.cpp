@@ -335,8 +335,8 @@ TEST_F(WindowSoundTest, ATilePlacedInTheWindowIsHeardOnTheAudioDevice) {
     Boot();
     StartFromMenu("Easy");
     Relaunch();
-    Vector2 resume = Centre("MainMenu/Canvas/Pages/Page0/Buttons/Continue");
-    Tap("MainMenu/Canvas/Pages/Page0/Buttons/Continue");
+    Vector2 resume = Centre("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Continue");
+    Tap("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Continue");
     automation.Seconds(0.6);
     ASSERT_NE(Game(), nullptr);
     Vector2 spot = HiddenSpots().front();

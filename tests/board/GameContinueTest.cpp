@@ -54,11 +54,11 @@ TEST_F(GameContinueTest, AContinueAfterQuitRebuildsTheSameBoardPlacementsAndCloc
     ASSERT_GE(clock, 3);
 
     Relaunch();
-    engine::GameObject* resume = automation.Find("MainMenu/Canvas/Pages/Page0/Buttons/Continue");
+    engine::GameObject* resume = automation.Find("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Continue");
     ASSERT_NE(resume, nullptr);
     ASSERT_TRUE(resume->activeInHierarchy());
     EXPECT_EQ(Data().currentGame->time, clock);
-    Tap("MainMenu/Canvas/Pages/Page0/Buttons/Continue");
+    Tap("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Continue");
     automation.Frames(2);
     ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(State().gameType, GameType::Continue);
@@ -85,7 +85,7 @@ TEST_F(GameContinueTest, APauseBeforeTheSavedTilesFlyInKeepsThemInTheSave) {
     auto placements = Placements();
     ASSERT_EQ(placements.size(), 1u);
     Relaunch();
-    Tap("MainMenu/Canvas/Pages/Page0/Buttons/Continue");
+    Tap("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Continue");
     automation.Frames(2);
     ASSERT_TRUE(Placements().empty());
     engine::Engine::Get().SendApplicationPause(true);
@@ -93,7 +93,7 @@ TEST_F(GameContinueTest, APauseBeforeTheSavedTilesFlyInKeepsThemInTheSave) {
     EXPECT_EQ(Data().currentGame->placedCells, placements);
     // And a quit at that moment keeps them for the next launch too.
     Relaunch();
-    Tap("MainMenu/Canvas/Pages/Page0/Buttons/Continue");
+    Tap("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Continue");
     automation.Frames(2);
     automation.Seconds(0.15);
     EXPECT_EQ(Placements(), placements);
@@ -125,7 +125,7 @@ TEST_P(UnplayableSaveTest, ASavedGameThatCannotBeRebuiltIsNotOfferedAndStaysInTh
     State().GetDifficultySettings(Difficulty::Insane)->difficulty = Difficulty::Hard;
     engine::SceneManager::LoadScene("MainMenu");
     automation.Frames(2);
-    EXPECT_FALSE(automation.Find("MainMenu/Canvas/Pages/Page0/Buttons/Continue")->activeInHierarchy());
+    EXPECT_FALSE(automation.Find("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Continue")->activeInHierarchy());
     EXPECT_EQ(ScratchFolder::Read(data / "PlayerData.json"), before);
     // Asked to continue all the same, the start plays a new game and leaves the record alone.
     State().gameType = GameType::Continue;

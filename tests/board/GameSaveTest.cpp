@@ -52,7 +52,7 @@ TEST_F(GameSaveTest, TheContinueReplayWritesNothingAndTheNextMoveIsWritten) {
     ASSERT_GE(spots.size(), 2u);
     Place(spots[0]);
     Relaunch();
-    Tap("MainMenu/Canvas/Pages/Page0/Buttons/Continue");
+    Tap("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Continue");
     automation.Frames(2);
     std::filesystem::remove(SavePath());
     automation.Seconds(0.3);

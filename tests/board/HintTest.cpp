@@ -67,7 +67,7 @@ TEST_P(HintBalanceTest, AHintCostsAHintThenCoinsElseOpensTheShop) {
     EXPECT_EQ(Placed(), c.shop ? 0 : 1);
     if (c.shop) {
         EXPECT_TRUE(Game()->gameTimerController->isPaused);
-        CloseOnTop("Shop/Canvas/TitleBar/Close");
+        CloseOnTop("Shop/Canvas/SafeArea/TitleBar/Close");
         EXPECT_EQ(engine::SceneManager::GetSceneByName("Shop"), nullptr);
     } else {
         for (auto& tile : Game()->hiddenCells) EXPECT_TRUE(!tile->isPlaced || PlacedRight(*tile));
@@ -85,9 +85,9 @@ TEST_F(HintTest, TheShopOpenedOverAGameFadesInAndTheBackKeyClosesOnlyIt) {
     Tap("Game/Canvas/SafeArea/TopBar/Hint");
     ASSERT_NE(engine::SceneManager::GetSceneByName("Shop"), nullptr);
     std::string error;
-    EXPECT_FALSE(automation.Tap("Shop/Canvas/TitleBar/Close", error)) << "not before its fade-in ends";
+    EXPECT_FALSE(automation.Tap("Shop/Canvas/SafeArea/TitleBar/Close", error)) << "not before its fade-in ends";
     automation.Seconds(0.25);
-    EXPECT_TRUE(engine::CanvasGroup::IsInteractable(*automation.Find("Shop/Canvas/TitleBar/Close")));
+    EXPECT_TRUE(engine::CanvasGroup::IsInteractable(*automation.Find("Shop/Canvas/SafeArea/TitleBar/Close")));
     logs.clear();
     automation.KeyBack();
     automation.Seconds(0.3);

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* kPage = "MainMenu/Canvas/Pages/Page2/Settings/List/Content";
-const std::string kPanel = "DontDestroyOnLoad/DevelopmentPanel/";
+constexpr const char* kPage = "MainMenu/Canvas/SafeArea/Pages/Page2/Settings/List/Content";
+const std::string kPanel = "DontDestroyOnLoad/DevelopmentPanel/SafeArea/";
 const std::string kSections = kPanel + "Panel/Sections/Content/";
 
 // The whole road to the developer panel, as a maker takes it: the entry switched on by the user's
@@ -53,7 +53,7 @@ TEST_F(DeveloperEntryTest, FromThePrivacyButtonThroughAReplayTheTweaksAndBothSen
                 server.Url("/developer") + R"("}})");
     Boot();
     engine::Device::Reset();
-    Tap("MainMenu/Canvas/Tabs/Tab2");
+    Tap("MainMenu/Canvas/SafeArea/Tabs/Tab2");
     automation.Frames(2);
     TapOnPage("Profile/NameField");
     automation.Find(std::string(kPage) + "/Profile/NameField")->GetComponent<engine::InputField>()->OnTextInput("QRV-2024");
@@ -61,7 +61,7 @@ TEST_F(DeveloperEntryTest, FromThePrivacyButtonThroughAReplayTheTweaksAndBothSen
     ASSERT_EQ(Data().playerName, "QRV-2024");
     engine::SceneManager::LoadScene("Region", engine::LoadSceneMode::Additive);
     automation.Seconds(0.5);
-    Tap("Region/Canvas/List/Content/Row#2");
+    Tap("Region/Canvas/SafeArea/List/Content/Row#2");
     ASSERT_EQ(Data().region, "France");
     engine::SceneManager::UnloadScene("Region");
     automation.Seconds(0.5);
@@ -72,12 +72,12 @@ TEST_F(DeveloperEntryTest, FromThePrivacyButtonThroughAReplayTheTweaksAndBothSen
     EXPECT_TRUE(engine::Device::openedURLs().empty());
 
     std::string error;
-    ASSERT_TRUE(automation.Drag(kPanel + "Button", "MainMenu/Canvas/Tabs/Tab1", error)) << error;
+    ASSERT_TRUE(automation.Drag(kPanel + "Button", "MainMenu/Canvas/SafeArea/Tabs/Tab1", error)) << error;
     automation.Frames(1);
     EXPECT_TRUE(automation.Find(kPanel + "Panel")->activeInHierarchy()) << "a drag never toggles the panel";
 
     UnderThePanel([&] {
-        Tap("MainMenu/Canvas/Tabs/Tab0");
+        Tap("MainMenu/Canvas/SafeArea/Tabs/Tab0");
         StartFromMenu("Easy");
     });
     const PlayerData::CurrentGame casual = *State().currentGameSettings;

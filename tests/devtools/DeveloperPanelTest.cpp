@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::string kPanel = "DontDestroyOnLoad/DevelopmentPanel/";
+const std::string kPanel = "DontDestroyOnLoad/DevelopmentPanel/SafeArea/";
 const std::string kSections = kPanel + "Panel/Sections/Content/";
 
 // The game booted to the menu, and the panel opened as the privacy-policy button opens it.
@@ -106,7 +106,7 @@ TEST_F(DeveloperPanelTest, DraggingTheButtonMovesItWithoutTogglingThePanel) {
     OpenPanel();
     engine::Vector3 before = automation.Find(kPanel + "Button")->transform().position();
     std::string error;
-    ASSERT_TRUE(automation.Drag(kPanel + "Button", "MainMenu/Canvas/Pages/Page0/Buttons/NewGame", error)) << error;
+    ASSERT_TRUE(automation.Drag(kPanel + "Button", "MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/NewGame", error)) << error;
     automation.Frames(1);
     EXPECT_NE(automation.Find(kPanel + "Button")->transform().position().y, before.y);
     EXPECT_TRUE(Shown(kPanel + "Panel"));
@@ -146,7 +146,7 @@ TEST_F(DeveloperPanelTest, TheReplayPlaysACopyOfTheLastGameAndTheSavedGameKeepsI
     StartGame();
     ToMenu();
     Tap(kPanel + "Button");
-    Tap("MainMenu/Canvas/Pages/Page0/Buttons/Continue");
+    Tap("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Continue");
     automation.Seconds(0.6);
     Tap(kPanel + "Button");
     ASSERT_NE(Game(), nullptr);

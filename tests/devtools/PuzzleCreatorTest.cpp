@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kRoot = "PuzzleCreator/Canvas/";
+constexpr const char* kRoot = "PuzzleCreator/Canvas/SafeArea/";
 
 // The editor scene opened after the start-up, as `equagrid --editor` opens it.
 class PuzzleCreatorTest : public GameSceneTest {
@@ -21,7 +21,7 @@ protected:
         Boot();
         engine::SceneManager::LoadScene(scenes::PuzzleCreatorScene);
         automation.Frames(3);
-        engine::GameObject* object = automation.Find(std::string(kRoot) + "PuzzleCreator");
+        engine::GameObject* object = automation.Find("PuzzleCreator/Canvas/PuzzleCreator");
         EXPECT_NE(object, nullptr);
         return *object->GetComponent<PuzzleCreator>();
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kCalendar = "MainMenu/Canvas/Pages/Page1/";
+constexpr const char* kCalendar = "MainMenu/Canvas/SafeArea/Pages/Page1/";
 
 // The daily calendar on the menu's second page, opened by its tab on a fixed day, and the trophy
 // room it feeds.
@@ -23,8 +23,8 @@ protected:
     // The calendar reads the clock and the month's record when its page first shows in a visit of
     // the menu.
     void OpenCalendar() {
-        Tap("MainMenu/Canvas/Tabs/Tab1");
-        ASSERT_TRUE(automation.Find("MainMenu/Canvas/Pages/Page1")->activeInHierarchy());
+        Tap("MainMenu/Canvas/SafeArea/Tabs/Tab1");
+        ASSERT_TRUE(automation.Find("MainMenu/Canvas/SafeArea/Pages/Page1")->activeInHierarchy());
     }
     // As after a game: a new visit of the menu, on its first page.
     void BackToMenu() {
@@ -49,10 +49,10 @@ protected:
 TEST_F(DailySceneTest, MarchOf2025StartsOnASaturdayAfterSixEmptyCellsInSixRows) {
     On("2025-03-14T12:00:00");
     Boot();
-    EXPECT_EQ(Text("MainMenu/Canvas/Pages/Page0/DailyChallenge/Date"), "March 14");
-    Tap("MainMenu/Canvas/Pages/Page0/DailyChallenge");
-    ASSERT_TRUE(automation.Find("MainMenu/Canvas/Pages/Page1")->activeInHierarchy()) << "the tile opens the calendar's page";
-    EXPECT_FALSE(automation.Find("MainMenu/Canvas/Pages/Page0")->activeInHierarchy());
+    EXPECT_EQ(Text("MainMenu/Canvas/SafeArea/Pages/Page0/DailyChallenge/Date"), "March 14");
+    Tap("MainMenu/Canvas/SafeArea/Pages/Page0/DailyChallenge");
+    ASSERT_TRUE(automation.Find("MainMenu/Canvas/SafeArea/Pages/Page1")->activeInHierarchy()) << "the tile opens the calendar's page";
+    EXPECT_FALSE(automation.Find("MainMenu/Canvas/SafeArea/Pages/Page0")->activeInHierarchy());
     ASSERT_EQ(Grid()->childCount(), 37u);
     for (size_t i = 0; i < 6; ++i) EXPECT_EQ(Grid()->GetChild(i)->name(), "Empty");
     EXPECT_EQ(Grid()->GetChild(6)->name(), "Day_1");
@@ -99,14 +99,14 @@ TEST_F(DailySceneTest, WithEveryDayButTheLastWonOnlyThatDayPlaysAndItsWinEarnsTh
     WinByTaps();
     Tap("Game/GameWin/WinPanel/Card/Buttons/Next");
     automation.Seconds(3);
-    Tap("Game/GameWin/CoinsPage/Buttons/Skip");
+    Tap("Game/GameWin/CoinsPage/SafeArea/Buttons/Skip");
     automation.Seconds(1.1);
     Tap("Game/GameWin/WinPanel/Card/Buttons/MainMenu");
     automation.Frames(3);
     CloseMedals();
     ASSERT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
-    EXPECT_TRUE(automation.Find("MainMenu/Canvas/Pages/Page1")->activeInHierarchy()) << "after a daily the menu opens on the calendar";
-    EXPECT_FALSE(automation.Find("MainMenu/Canvas/Pages/Page0")->activeInHierarchy());
+    EXPECT_TRUE(automation.Find("MainMenu/Canvas/SafeArea/Pages/Page1")->activeInHierarchy()) << "after a daily the menu opens on the calendar";
+    EXPECT_FALSE(automation.Find("MainMenu/Canvas/SafeArea/Pages/Page0")->activeInHierarchy());
     EXPECT_TRUE(Day(28)->FindChild("Completed")->activeSelf());
     EXPECT_FALSE(Tappable(28));
     EXPECT_FALSE(automation.Find(Calendar("Play"))->GetComponent<engine::Button>()->IsInteractable());
@@ -129,13 +129,13 @@ TEST_F(DailySceneTest, WithEveryDayButTheLastWonOnlyThatDayPlaysAndItsWinEarnsTh
     OpenCalendar();
     EXPECT_EQ(Data().allTrophies.size(), 1u) << "the month is awarded once";
 
-    Tap("MainMenu/Canvas/Tabs/Tab0");
-    OpenOnTop("MainMenu/Canvas/Pages/Page0/Trophies");
-    const std::string year = "Trophies/Canvas/Years/Content/Year_2025";
+    Tap("MainMenu/Canvas/SafeArea/Tabs/Tab0");
+    OpenOnTop("MainMenu/Canvas/SafeArea/Pages/Page0/Trophies");
+    const std::string year = "Trophies/Canvas/SafeArea/Years/Content/Year_2025";
     EXPECT_EQ(Text(year + "/Year"), "2025");
     EXPECT_FLOAT_EQ(Alpha(year + "/Row#1/Trophy_2"), 1);
     EXPECT_FLOAT_EQ(Alpha(year + "/Row#1/Trophy_1"), 0.5f);
-    EXPECT_FLOAT_EQ(Alpha("Trophies/Canvas/Years/Content/Year_2024/Row#1/Trophy_2"), 0.5f) << "only February of 2025";
+    EXPECT_FLOAT_EQ(Alpha("Trophies/Canvas/SafeArea/Years/Content/Year_2024/Row#1/Trophy_2"), 0.5f) << "only February of 2025";
     EXPECT_EQ(Text(year + "/Row#1/Trophy_2/Month"), "February");
 }
 
@@ -145,7 +145,7 @@ TEST_F(DailySceneTest, WithEveryDayUpToTodayWonNothingCanStart) {
     Data().monthDailyGames = {2025, 12, false, DaysUpTo(10)};
     OpenCalendar();
     EXPECT_FALSE(automation.Find(Calendar("Play"))->GetComponent<engine::Button>()->IsInteractable());
-    automation.Find("MainMenu/Canvas/Pages/Page1")->GetComponent<DailyController>()->StartDaily();
+    automation.Find("MainMenu/Canvas/SafeArea/Pages/Page1")->GetComponent<DailyController>()->StartDaily();
     automation.Frames(3);
     EXPECT_EQ(Game(), nullptr);
     for (int day = 1; day <= 31; ++day) EXPECT_FALSE(Selected(day)) << day;
@@ -157,20 +157,20 @@ TEST_F(DailySceneTest, DecemberWonWhenTheCalendarOpensInJanuaryAwardsItAndTheRoo
     Data().monthDailyGames = {2025, 12, false, DaysUpTo(31)};
     OpenCalendar();
     EXPECT_EQ(Data().allTrophies, (std::vector<PlayerData::Trophies>{{2025, 12}}));
-    Tap("MainMenu/Canvas/Tabs/Tab0");
-    OpenOnTop("MainMenu/Canvas/Pages/Page0/Trophies");
-    engine::GameObject* years = automation.Find("Trophies/Canvas/Years/Content");
+    Tap("MainMenu/Canvas/SafeArea/Tabs/Tab0");
+    OpenOnTop("MainMenu/Canvas/SafeArea/Pages/Page0/Trophies");
+    engine::GameObject* years = automation.Find("Trophies/Canvas/SafeArea/Years/Content");
     ASSERT_EQ(years->childCount(), 3u);
     EXPECT_EQ(years->GetChild(2)->name(), "Year_2026");
-    EXPECT_FLOAT_EQ(Alpha("Trophies/Canvas/Years/Content/Year_2025/Row#4/Trophy_12"), 1);
-    EXPECT_FLOAT_EQ(Alpha("Trophies/Canvas/Years/Content/Year_2026/Row#4/Trophy_12"), 0.5f);
+    EXPECT_FLOAT_EQ(Alpha("Trophies/Canvas/SafeArea/Years/Content/Year_2025/Row#4/Trophy_12"), 1);
+    EXPECT_FLOAT_EQ(Alpha("Trophies/Canvas/SafeArea/Years/Content/Year_2026/Row#4/Trophy_12"), 0.5f);
 }
 
 TEST_F(DailySceneTest, BeforeTwoThousandTwentyFourTheRoomIsEmpty) {
     On("2023-06-01T10:00:00");
     Boot();
-    OpenOnTop("MainMenu/Canvas/Pages/Page0/Trophies");
-    EXPECT_EQ(automation.Find("Trophies/Canvas/Years/Content")->childCount(), 0u);
+    OpenOnTop("MainMenu/Canvas/SafeArea/Pages/Page0/Trophies");
+    EXPECT_EQ(automation.Find("Trophies/Canvas/SafeArea/Years/Content")->childCount(), 0u);
 }
 
 }  // namespace

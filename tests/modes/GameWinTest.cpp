@@ -158,9 +158,9 @@ TEST_F(GameWinTest, ASkippedCoinsPageLeadsToTheMenuOrANewGameChosenOnTop) {
     WinByTaps();
     EXPECT_EQ(shells.canClose, std::vector<bool>{false}) << "the win blocks closing";
     OpenCoinsPage();
-    EXPECT_EQ(TextOf(kPage + "/Centre/Counter/Text"), "+10");
-    EXPECT_TRUE(engine::CanvasGroup::IsInteractable(*automation.Find(kPage + "/Buttons/Skip")));
-    Tap(kPage + "/Buttons/Skip");
+    EXPECT_EQ(TextOf(kPage + "/SafeArea/Centre/Counter/Text"), "+10");
+    EXPECT_TRUE(engine::CanvasGroup::IsInteractable(*automation.Find(kPage + "/SafeArea/Buttons/Skip")));
+    Tap(kPage + "/SafeArea/Buttons/Skip");
     automation.Seconds(1.1);
     EXPECT_FALSE(Shown(kPage));
     EXPECT_EQ(Buttons(), (std::vector<std::string>{"MainMenu", "NewGame"}));
@@ -180,8 +180,8 @@ TEST_F(GameWinTest, ASkippedCoinsPageLeadsToTheMenuOrANewGameChosenOnTop) {
     EXPECT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr) << "the menu opens alone";
     automation.Frames(2);
-    ASSERT_NE(automation.Find("MainMenu/Canvas/Pages/Page0/Buttons/Continue"), nullptr);
-    EXPECT_FALSE(Shown("MainMenu/Canvas/Pages/Page0/Buttons/Continue")) << "the won game is not offered again";
+    ASSERT_NE(automation.Find("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Continue"), nullptr);
+    EXPECT_FALSE(Shown("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Continue")) << "the won game is not offered again";
 }
 
 TEST_F(GameWinTest, ANewGameChosenFromTheResultScreenStartsIt) {
@@ -189,7 +189,7 @@ TEST_F(GameWinTest, ANewGameChosenFromTheResultScreenStartsIt) {
     StartFromMenu("Easy");
     WinByTaps();
     OpenCoinsPage();
-    Tap(kPage + "/Buttons/Skip");
+    Tap(kPage + "/SafeArea/Buttons/Skip");
     automation.Seconds(1.1);
     OpenOnTop(kCard + "/Buttons/NewGame");
     Tap("SelectDifficulty/Canvas/Difficulty/Card/Hard");
@@ -206,11 +206,11 @@ TEST_F(GameWinTest, AClaimWatchedToTheEndPaysTwentyMoreAndLeavesThePageByItself)
     StartFromMenu("Easy");
     WinByTaps();
     OpenCoinsPage();
-    Tap(kPage + "/Buttons/Claim");
+    Tap(kPage + "/SafeArea/Buttons/Claim");
     ASSERT_NE(Ad(), nullptr);
     automation.Seconds(10.1);
     EXPECT_EQ(Coins(), 30);
-    EXPECT_EQ(TextOf(kPage + "/Centre/Counter/Text"), "+30");
+    EXPECT_EQ(TextOf(kPage + "/SafeArea/Centre/Counter/Text"), "+30");
     EXPECT_EQ(TextOf(kCard + "/Coins/Value"), "30");
     EXPECT_NE(SaveFileText().find("\"Coins\":30"), std::string::npos);
     EXPECT_TRUE(Logged("[Metrics] Sending finish_game_claim_x3"));
@@ -226,14 +226,14 @@ TEST_F(GameWinTest, AClaimClosedEarlyKeepsThePageAndItsSkip) {
     StartFromMenu("Easy");
     WinByTaps();
     OpenCoinsPage();
-    Tap(kPage + "/Buttons/Claim");
+    Tap(kPage + "/SafeArea/Buttons/Claim");
     automation.Seconds(3);
     automation.KeyBack();
     automation.Seconds(4);
     EXPECT_EQ(Ad(), nullptr);
     EXPECT_EQ(Coins(), 10);
     EXPECT_TRUE(Shown(kPage));
-    Tap(kPage + "/Buttons/Skip");
+    Tap(kPage + "/SafeArea/Buttons/Skip");
     automation.Seconds(1.1);
     EXPECT_FALSE(Shown(kPage));
 }
@@ -251,7 +251,7 @@ TEST_F(GameWinTest, AQuizEndShowsItsCountersWithoutAPreviewAndLeadsToANewQuiz) {
     EXPECT_FALSE(Shown(kCard + "/MapPreview"));
     EXPECT_EQ(Coins(), 10);
     OpenCoinsPage();
-    Tap(kPage + "/Buttons/Skip");
+    Tap(kPage + "/SafeArea/Buttons/Skip");
     automation.Seconds(1.1);
     EXPECT_EQ(Buttons(), (std::vector<std::string>{"MainMenu", "NewGameQuiz"}));
 }
@@ -277,7 +277,7 @@ TEST_F(GameWinTest, AClearedEndlessStageShowsTheRunAndLeadsToTheNextStage) {
     EXPECT_EQ(Coins(), 10);
     EXPECT_TRUE(Shown(kCard + "/MapPreview/GridContent/Board"));
     OpenCoinsPage();
-    Tap(kPage + "/Buttons/Skip");
+    Tap(kPage + "/SafeArea/Buttons/Skip");
     automation.Seconds(1.1);
     EXPECT_EQ(Buttons(), std::vector<std::string>{"NextStage"});
 }

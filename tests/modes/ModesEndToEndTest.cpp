@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string kMenu = "MainMenu/Canvas/Pages/Page0/Buttons/";
+const std::string kMenu = "MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/";
 const std::string kWin = "Game/GameWin/WinPanel/Card";
 const std::string kCoinsPage = "Game/GameWin/CoinsPage";
 const std::string kAnswer = "Game/Canvas/SafeArea/Answer";
@@ -70,7 +70,7 @@ protected:
         automation.Seconds(0.6);
         Tap(kWin + "/Buttons/Next");
         automation.Seconds(kUntilPageButtons);
-        Tap(kCoinsPage + "/Buttons/Skip");
+        Tap(kCoinsPage + "/SafeArea/Buttons/Skip");
         automation.Seconds(1.1);
     }
     // A wrong board submitted and its loss played out.

@@ -16,12 +16,12 @@ namespace {
 using engine::GameObject;
 
 const std::string kWelcomeNext = "Onboarding/Canvas/SafeArea/Welcome/Next";
-const std::string kTutorialNext = "Onboarding/Tutorial/Next";
+const std::string kTutorialNext = "Onboarding/Tutorial/SafeArea/Next";
 const std::string kModesNext = "Onboarding/Canvas/SafeArea/Modes/Next";
-const std::string kSpotA = "Onboarding/Tutorial/Board/Cell_0_2";
-const std::string kSpotB = "Onboarding/Tutorial/Board/Cell_0_4";
-const std::string kTile1 = "Onboarding/Tutorial/Tray/Slot1/Tile";
-const std::string kTile2 = "Onboarding/Tutorial/Tray/Slot2/Tile";
+const std::string kSpotA = "Onboarding/Tutorial/SafeArea/Board/Cell_0_2";
+const std::string kSpotB = "Onboarding/Tutorial/SafeArea/Board/Cell_0_4";
+const std::string kTile1 = "Onboarding/Tutorial/SafeArea/Tray/Slot1/Tile";
+const std::string kTile2 = "Onboarding/Tutorial/SafeArea/Tray/Slot2/Tile";
 
 TEST(OnBoardingControllerTest, NextGoesToTheFollowingPageAndFromTheLastOrOutsideToTheMenu) {
     struct Case {
@@ -110,9 +110,9 @@ TEST_F(OnboardingTest, WithNoPagesOrAStartOutsideTheListNextOpensTheMenu) {
 TEST_F(OnboardingTest, StepOnesDescriptionAndFingerComeHalfASecondInAndItsSpotTakesTouchesOnlyThen) {
     TutorialController& tutorial = StartTutorial();
     for (const char* path : {"Description1", "Description2", "Description3"})
-        EXPECT_EQ(Alpha(std::string("Onboarding/Tutorial/") + path), 0) << path;
-    EXPECT_TRUE(automation.Find("Onboarding/Tutorial/Step1")->GetComponent<engine::Text>()->enabled());
-    EXPECT_FALSE(automation.Find("Onboarding/Tutorial/Step2")->GetComponent<engine::Text>()->enabled());
+        EXPECT_EQ(Alpha(std::string("Onboarding/Tutorial/SafeArea/") + path), 0) << path;
+    EXPECT_TRUE(automation.Find("Onboarding/Tutorial/SafeArea/Step1")->GetComponent<engine::Text>()->enabled());
+    EXPECT_FALSE(automation.Find("Onboarding/Tutorial/SafeArea/Step2")->GetComponent<engine::Text>()->enabled());
     EXPECT_FALSE(Touchable(kSpotA));
     EXPECT_FALSE(Touchable(kTile1));
     EXPECT_FALSE(Touchable(kTile2));
@@ -123,13 +123,13 @@ TEST_F(OnboardingTest, StepOnesDescriptionAndFingerComeHalfASecondInAndItsSpotTa
 
     automation.Seconds(0.5);
     EXPECT_TRUE(Touchable(kSpotA));
-    EXPECT_GT(Alpha("Onboarding/Tutorial/Description1"), 0);
-    EXPECT_LT(Alpha("Onboarding/Tutorial/Description1"), 0.2f);
+    EXPECT_GT(Alpha("Onboarding/Tutorial/SafeArea/Description1"), 0);
+    EXPECT_LT(Alpha("Onboarding/Tutorial/SafeArea/Description1"), 0.2f);
     // Reset from 0 to -1 and fading in: the finger bobs, unseen for the first half of the fade.
     EXPECT_LT(FingerAlpha(tutorial.finger00), 0);
     EXPECT_NE(tutorial.finger00->fingerTransform->transform().localPosition().y, -35);
     automation.Seconds(0.55);
-    EXPECT_FLOAT_EQ(Alpha("Onboarding/Tutorial/Description1"), 1);
+    EXPECT_FLOAT_EQ(Alpha("Onboarding/Tutorial/SafeArea/Description1"), 1);
     EXPECT_FLOAT_EQ(FingerAlpha(tutorial.finger00), 1);
 }
 
@@ -144,10 +144,10 @@ TEST_F(OnboardingTest, EachStepsTapCountsOnce) {
     automation.Seconds(0.6);
     EXPECT_TRUE(Touchable(kTile1)) << "step 2 began once";
     automation.Seconds(0.5);
-    EXPECT_TRUE(automation.Find("Onboarding/Tutorial/Step2")->GetComponent<engine::Text>()->enabled());
-    EXPECT_FALSE(automation.Find("Onboarding/Tutorial/Step1")->GetComponent<engine::Text>()->enabled());
-    EXPECT_FLOAT_EQ(Alpha("Onboarding/Tutorial/Description1"), 0);
-    EXPECT_FLOAT_EQ(Alpha("Onboarding/Tutorial/Description2"), 1);
+    EXPECT_TRUE(automation.Find("Onboarding/Tutorial/SafeArea/Step2")->GetComponent<engine::Text>()->enabled());
+    EXPECT_FALSE(automation.Find("Onboarding/Tutorial/SafeArea/Step1")->GetComponent<engine::Text>()->enabled());
+    EXPECT_FLOAT_EQ(Alpha("Onboarding/Tutorial/SafeArea/Description1"), 0);
+    EXPECT_FLOAT_EQ(Alpha("Onboarding/Tutorial/SafeArea/Description2"), 1);
     EXPECT_FALSE(Touchable(kTile2));
 }
 
@@ -161,13 +161,13 @@ TEST_F(OnboardingTest, ATilePlacedBeforeStepThreeEndsTheTutorialOnlyOnceItsTapRu
     // Already on a spot, as a script could leave it.
     tutorial.cellCheck->selectedLockedGUID = "placed";
     automation.Seconds(3);
-    EXPECT_FALSE(Shown("Onboarding/Tutorial/HowToPlay"));
+    EXPECT_FALSE(Shown("Onboarding/Tutorial/SafeArea/HowToPlay"));
     tutorial.SelectGuessCell2();
     automation.Seconds(0.95);
-    EXPECT_FALSE(Shown("Onboarding/Tutorial/HowToPlay"));
+    EXPECT_FALSE(Shown("Onboarding/Tutorial/SafeArea/HowToPlay"));
     EXPECT_FALSE(Touchable(kTile2)) << "the tile is found at once and its receiver goes off";
     automation.Seconds(0.1);
-    EXPECT_TRUE(Shown("Onboarding/Tutorial/HowToPlay"));
+    EXPECT_TRUE(Shown("Onboarding/Tutorial/SafeArea/HowToPlay"));
 }
 
 TEST_F(OnboardingTest, TheFingerRestsAtItsPlaceBobsAndFadesAndTheArrowsShowAndHideTheFirst) {
@@ -200,12 +200,12 @@ TEST_F(OnboardingTest, TheCongratulationsWindowFadesInAndThenShowsThePanel) {
     TutorialController& tutorial = StartTutorial();
     tutorial.ShowCongratulationsScreen();
     automation.Frames(1);
-    EXPECT_TRUE(Shown("Onboarding/Tutorial/Congratulations"));
-    EXPECT_LT(automation.Find("Onboarding/Tutorial/Congratulations")->GetComponent<engine::CanvasGroup>()->alpha, 0.1f);
-    EXPECT_FALSE(Shown("Onboarding/Tutorial/HowToPlay"));
+    EXPECT_TRUE(Shown("Onboarding/Tutorial/SafeArea/Congratulations"));
+    EXPECT_LT(automation.Find("Onboarding/Tutorial/SafeArea/Congratulations")->GetComponent<engine::CanvasGroup>()->alpha, 0.1f);
+    EXPECT_FALSE(Shown("Onboarding/Tutorial/SafeArea/HowToPlay"));
     automation.Seconds(0.5);
-    EXPECT_FLOAT_EQ(automation.Find("Onboarding/Tutorial/Congratulations")->GetComponent<engine::CanvasGroup>()->alpha, 1);
-    EXPECT_TRUE(Shown("Onboarding/Tutorial/HowToPlay"));
+    EXPECT_FLOAT_EQ(automation.Find("Onboarding/Tutorial/SafeArea/Congratulations")->GetComponent<engine::CanvasGroup>()->alpha, 1);
+    EXPECT_TRUE(Shown("Onboarding/Tutorial/SafeArea/HowToPlay"));
 }
 
 // Steps, fades, fingers and the completion check all end with the scene, whenever it goes: in
@@ -252,14 +252,14 @@ TEST_F(OnboardingTest, AFirstLaunchPlaysTheTutorialThroughAndALaterOneOpensTheMe
     automation.Seconds(0.6);
     EXPECT_EQ(tile1.transform().position(), automation.Find(kSpotA)->transform().position()) << "the tile lies on spot A";
 
-    Drag(tile2, "Onboarding/Tutorial/Step3");
+    Drag(tile2, "Onboarding/Tutorial/SafeArea/Step3");
     EXPECT_EQ(TileNow(tile2), kTile2) << "dropped off the board, it flew back to the tray";
     automation.Seconds(2);
-    EXPECT_FALSE(Shown("Onboarding/Tutorial/HowToPlay"));
+    EXPECT_FALSE(Shown("Onboarding/Tutorial/SafeArea/HowToPlay"));
     Drag(tile2, kSpotB);
     EXPECT_EQ(tile2.transform().position(), automation.Find(kSpotB)->transform().position());
     automation.Seconds(1.6);
-    EXPECT_TRUE(Shown("Onboarding/Tutorial/HowToPlay"));
+    EXPECT_TRUE(Shown("Onboarding/Tutorial/SafeArea/HowToPlay"));
 
     Tap(kTutorialNext);
     EXPECT_FALSE(Shown(TileNow(tile2))) << "the placed tiles go with their page";

@@ -132,7 +132,7 @@ TEST_F(QuizModeTest, TheShopOfTheHintPausesTheQuizUntilTheResume) {
     float value = Quiz().timer->value();
     automation.Seconds(5);
     EXPECT_FLOAT_EQ(Quiz().timer->value(), value);
-    CloseOnTop("Shop/Canvas/TitleBar/Close");
+    CloseOnTop("Shop/Canvas/SafeArea/TitleBar/Close");
     EXPECT_TRUE(Shown("Game/Overlay/Paused"));
     EXPECT_FALSE(Shown("Game/Overlay/Paused/Card/NextLayout"));
     Tap("Game/Overlay/Paused/Card/Resume");

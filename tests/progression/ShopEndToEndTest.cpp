@@ -22,7 +22,7 @@ protected:
     PlayerData Saved() const { return PlayerData::FromJson(nlohmann::ordered_json::parse(ScratchFolder::Read(data / "PlayerData.json"))); }
     // Through the plus of the menu's hint balance.
     void OpenShop() {
-        OpenOnTop("MainMenu/Canvas/Pages/Page0/Hints");
+        OpenOnTop("MainMenu/Canvas/SafeArea/Pages/Page0/Hints");
         ASSERT_NE(engine::SceneManager::GetSceneByName("Shop"), nullptr);
     }
     // Watches the rewarded ad to its end and closes it.
@@ -43,80 +43,80 @@ TEST_F(ShopEndToEndTest, AnAdForHintsPaysAndStartsTheCountdownWhileAnAdClosedEar
     Boot();
     automation.Seconds(1);
     OpenShop();
-    EXPECT_EQ(Text("Shop/Canvas/Hints/Value"), "0");
-    EXPECT_FALSE(Shown("Shop/Canvas/HintsReward/Content/Countdown"));
+    EXPECT_EQ(Text("Shop/Canvas/SafeArea/Hints/Value"), "0");
+    EXPECT_FALSE(Shown("Shop/Canvas/SafeArea/HintsReward/Content/Countdown"));
 
-    Tap("Shop/Canvas/HintsReward");
-    EXPECT_TRUE(Shown("Shop/Canvas/HintsReward/Loader"));
+    Tap("Shop/Canvas/SafeArea/HintsReward");
+    EXPECT_TRUE(Shown("Shop/Canvas/SafeArea/HintsReward/Loader"));
     WatchAd();
-    EXPECT_EQ(Text("Shop/Canvas/Hints/Value"), "1");
+    EXPECT_EQ(Text("Shop/Canvas/SafeArea/Hints/Value"), "1");
     EXPECT_EQ(Saved().currency[Currency::Hints], 1);
-    EXPECT_TRUE(Shown("Shop/Canvas/HintsReward/Content/Countdown"));
-    EXPECT_EQ(Text("Shop/Canvas/HintsReward/Content/Countdown/Time").substr(0, 3), "59:");
-    EXPECT_FALSE(Shown("Shop/Canvas/HintsReward/Loader"));
+    EXPECT_TRUE(Shown("Shop/Canvas/SafeArea/HintsReward/Content/Countdown"));
+    EXPECT_EQ(Text("Shop/Canvas/SafeArea/HintsReward/Content/Countdown/Time").substr(0, 3), "59:");
+    EXPECT_FALSE(Shown("Shop/Canvas/SafeArea/HintsReward/Loader"));
 
     automation.Seconds(0.6);  // the next rewarded ad has loaded
-    Tap("Shop/Canvas/CoinsReward");
+    Tap("Shop/Canvas/SafeArea/CoinsReward");
     Tap("DontDestroyOnLoad/Advertisement/Close");
     automation.Frames(2);
-    EXPECT_EQ(Text("Shop/Canvas/Coins/Value"), "0");
+    EXPECT_EQ(Text("Shop/Canvas/SafeArea/Coins/Value"), "0");
     EXPECT_EQ(Saved().currency[Currency::Coins], 0);
-    EXPECT_FALSE(Shown("Shop/Canvas/CoinsReward/Content/Countdown"));
-    EXPECT_TRUE(Shown("Shop/Canvas/CoinsReward/Content/Watch"));
+    EXPECT_FALSE(Shown("Shop/Canvas/SafeArea/CoinsReward/Content/Countdown"));
+    EXPECT_TRUE(Shown("Shop/Canvas/SafeArea/CoinsReward/Content/Watch"));
 
     // The shell closes again once the ad is gone.
-    CloseOnTop("Shop/Canvas/TitleBar/Close");
+    CloseOnTop("Shop/Canvas/SafeArea/TitleBar/Close");
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Shop"), nullptr);
 }
 
 TEST_F(ShopEndToEndTest, ASecondOpenWhileTheShopLoadsOrShowsDoesNothing) {
     Boot();
-    EXPECT_TRUE(Shown("MainMenu/Canvas/Pages/Page0/Coins/Plus"));
+    EXPECT_TRUE(Shown("MainMenu/Canvas/SafeArea/Pages/Page0/Coins/Plus"));
     SceneLoader::Instance().OpenOnTopOnce("Shop");
     SceneLoader::Instance().OpenOnTopOnce("Shop");
     automation.Frames(2);
     SceneLoader::Instance().OpenOnTopOnce("Shop");
     automation.Frames(2);
     EXPECT_EQ(Count("Shop"), 1);
-    EXPECT_FALSE(Shown("Shop/Canvas/Coins/Plus")) << "the shop's own balances open nothing";
+    EXPECT_FALSE(Shown("Shop/Canvas/SafeArea/Coins/Plus")) << "the shop's own balances open nothing";
 }
 
 TEST_F(ShopEndToEndTest, TheWheelSpinsFreeThenForAnAdAndKeepsItsTimes) {
     Boot();
     automation.Seconds(1);
-    OpenOnTop("MainMenu/Canvas/Pages/Page0/WheelOfFortune");
+    OpenOnTop("MainMenu/Canvas/SafeArea/Pages/Page0/WheelOfFortune");
     ASSERT_NE(engine::SceneManager::GetSceneByName("WheelOfFortune"), nullptr);
-    EXPECT_FALSE(Shown("WheelOfFortune/Canvas/Spin/FreeCountdown"));
+    EXPECT_FALSE(Shown("WheelOfFortune/Canvas/SafeArea/Spin/FreeCountdown"));
 
-    Tap("WheelOfFortune/Canvas/Spin/FreeSpin");
+    Tap("WheelOfFortune/Canvas/SafeArea/Spin/FreeSpin");
     // Booked and saved as the wheel starts.
     int prize = Saved().currency[Currency::Hints];
     ASSERT_TRUE(Saved().nextFreeSpinTime);
-    EXPECT_TRUE(Shown("WheelOfFortune/Canvas/Spin/FreeCountdown"));
-    EXPECT_EQ(Text("WheelOfFortune/Canvas/Spin/FreeCountdown/Time").substr(0, 6), "11:59:");
-    CloseOnTop("WheelOfFortune/Canvas/TitleBar/Close");
+    EXPECT_TRUE(Shown("WheelOfFortune/Canvas/SafeArea/Spin/FreeCountdown"));
+    EXPECT_EQ(Text("WheelOfFortune/Canvas/SafeArea/Spin/FreeCountdown/Time").substr(0, 6), "11:59:");
+    CloseOnTop("WheelOfFortune/Canvas/SafeArea/TitleBar/Close");
     EXPECT_NE(engine::SceneManager::GetSceneByName("WheelOfFortune"), nullptr) << "no closing mid-spin";
     automation.Seconds(5.5);
     EXPECT_TRUE(Shown("WheelOfFortune/Canvas/Reward"));
     EXPECT_EQ(Text("WheelOfFortune/Canvas/Reward/Card/Value"), engine::Format("+{0} Hints", prize));
-    EXPECT_EQ(Text("WheelOfFortune/Canvas/Hints/Value"), std::to_string(prize));
+    EXPECT_EQ(Text("WheelOfFortune/Canvas/SafeArea/Hints/Value"), std::to_string(prize));
     Tap("WheelOfFortune/Canvas/Reward/Card/Button");
 
-    Tap("WheelOfFortune/Canvas/Spin/AdSpin");
+    Tap("WheelOfFortune/Canvas/SafeArea/Spin/AdSpin");
     WatchAd();
     automation.Seconds(5.5);
     EXPECT_TRUE(Shown("WheelOfFortune/Canvas/Reward"));
     EXPECT_GE(Saved().currency[Currency::Hints], prize);
     ASSERT_TRUE(Saved().nextAdSpinTime);
     Tap("WheelOfFortune/Canvas/Reward/Card/Button");
-    Tap("WheelOfFortune/Canvas/Spin/AdSpin");
+    Tap("WheelOfFortune/Canvas/SafeArea/Spin/AdSpin");
     EXPECT_TRUE(Shown("WheelOfFortune/Canvas/TooEarly"));
     EXPECT_EQ(Text("WheelOfFortune/Canvas/TooEarly/Card/Value").substr(0, 6), "00:59:");
 
     // The next launch still waits for both spins.
     Relaunch();
-    OpenOnTop("MainMenu/Canvas/Pages/Page0/WheelOfFortune");
-    EXPECT_TRUE(Shown("WheelOfFortune/Canvas/Spin/FreeCountdown"));
+    OpenOnTop("MainMenu/Canvas/SafeArea/Pages/Page0/WheelOfFortune");
+    EXPECT_TRUE(Shown("WheelOfFortune/Canvas/SafeArea/Spin/FreeCountdown"));
 }
 
 TEST_F(ShopEndToEndTest, ALaunchLeavesTheEightRemindersInTheScheduleFile) {

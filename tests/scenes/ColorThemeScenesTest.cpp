@@ -113,7 +113,7 @@ protected:
 
 }  // namespace
 
-constexpr const char* kThemeCard = "MainMenu/Canvas/Pages/Page2/Settings/List/Content/Theme";
+constexpr const char* kThemeCard = "MainMenu/Canvas/SafeArea/Pages/Page2/Settings/List/Content/Theme";
 
 // The settings page's Dark button recolours the menu within the frame of its click: that frame is
 // drawn dark. Its palette switches back.
@@ -121,7 +121,7 @@ TEST_F(ColorThemeScenesTest, TheThemeButtonsSwitchTheMenuWithinTheFrameOfTheClic
     RecordingRenderer frame(540, 960);
     engine::CanvasSystem::SetRenderer(&frame);
     Boot();
-    Tap("MainMenu/Canvas/Tabs/Tab2");
+    Tap("MainMenu/Canvas/SafeArea/Tabs/Tab2");
     ExpectShownIn(ColorThemeName::Light);
 
     std::string error;
@@ -144,7 +144,7 @@ TEST_F(ColorThemeScenesTest, TheThemeButtonsSwitchTheMenuWithinTheFrameOfTheClic
 
     Tap(std::string(kThemeCard) + "/Palette");
     ExpectShownIn(ColorThemeName::Light);
-    Tap("MainMenu/Canvas/Tabs/Tab0");
+    Tap("MainMenu/Canvas/SafeArea/Tabs/Tab0");
     ExpectShownIn(ColorThemeName::Light);
 }
 
@@ -183,7 +183,7 @@ TEST_F(ColorThemeScenesTest, TheOnboardingPagesComeUpInTheCurrentTheme) {
     automation.Frames(2);
     ExpectShownIn(ColorThemeName::Dark);
     Tap("Onboarding/Canvas/SafeArea/Welcome/Next");
-    Tap("Onboarding/Tutorial/Next");
+    Tap("Onboarding/Tutorial/SafeArea/Next");
     ASSERT_TRUE(automation.Find("Onboarding/Canvas/SafeArea/Modes")->activeInHierarchy());
     ExpectShownIn(ColorThemeName::Dark);
 }
@@ -191,7 +191,7 @@ TEST_F(ColorThemeScenesTest, TheOnboardingPagesComeUpInTheCurrentTheme) {
 // The theme is never saved: a game closed in the dark theme opens in the light one.
 TEST_F(ColorThemeScenesTest, ARelaunchStartsLight) {
     Boot();
-    Tap("MainMenu/Canvas/Tabs/Tab2");
+    Tap("MainMenu/Canvas/SafeArea/Tabs/Tab2");
     Tap(std::string(kThemeCard) + "/Palette");
     ASSERT_EQ(State().GetCurrentThemeName(), ColorThemeName::Dark);
     Relaunch();

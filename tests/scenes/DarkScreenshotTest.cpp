@@ -92,10 +92,10 @@ TEST_P(DarkScreenshotTest, TheLeaderboardAndTheRegionScreen) {
     automation.Seconds(2.1);  // the sign-in's note at the top is gone
     State().ChangeColorTheme(ColorThemeName::Dark);
     Open("MainMenu");
-    OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard");
+    OpenOnTop("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Leaderboard");
     engine::PixelImage leaderboard = Shot("leaderboard");
     ExpectNear(At(leaderboard, 20, 20), "#121826", "the leaderboard's background");
-    OpenOnTop("Leaderboard/Canvas/Region");
+    OpenOnTop("Leaderboard/Canvas/SafeArea/Region");
     engine::PixelImage region = Shot("region");
     ExpectNear(At(region, 20, 20), "#121826", "the region screen's background");
 }

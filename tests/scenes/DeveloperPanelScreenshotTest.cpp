@@ -20,7 +20,7 @@ TEST_P(DeveloperPanelScreenshotTest, OverTheMenuAndOverAGameInBothThemes) {
     mode.panelTemplate = scenes::BuildDevelopmentPanel;
     mode.Init();
     automation.Frames(2);
-    const std::string panel = "DontDestroyOnLoad/DevelopmentPanel/";
+    const std::string panel = "DontDestroyOnLoad/DevelopmentPanel/SafeArea/";
     const std::string sections = panel + "Panel/Sections/Content/";
     Tap(sections + "HiddenShare/Header");
     Shot("light-menu");

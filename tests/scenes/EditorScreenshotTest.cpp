@@ -16,7 +16,7 @@ protected:
         automation.Frames(3);
         ASSERT_NE(engine::SceneManager::GetSceneByName(scenes::PuzzleCreatorScene), nullptr);
     }
-    void Press(const std::string& control) { Tap("PuzzleCreator/Canvas/" + control); }
+    void Press(const std::string& control) { Tap("PuzzleCreator/Canvas/SafeArea/" + control); }
 };
 
 TEST_P(EditorScreenshotTest, AFilledShapeAndAnEditedLatticeInBothThemes) {

@@ -43,7 +43,7 @@ protected:
         automation.Seconds(3);
         engine::PixelImage page = Look(theme + "-coins");
         ExpectNear(At(page, 20, 20), background, "the coins page");
-        Tap(kPage + "/Buttons/Claim");
+        Tap(kPage + "/SafeArea/Buttons/Claim");
         automation.Seconds(1.1);
         Tap("DontDestroyOnLoad/Advertisement/Close");
         automation.Seconds(0.8);

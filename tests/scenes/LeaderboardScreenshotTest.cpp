@@ -21,20 +21,20 @@ TEST_P(LeaderboardScreenshotTest, BothTabsTheRegionScreenAndBothAds) {
     Boot();
     automation.Seconds(2.1);  // the sign-in's note at the top is gone
     Data().endlessMaxScore = 1500;
-    OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard");
+    OpenOnTop("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Leaderboard");
     engine::PixelImage world = Shot("world");
     // The first row's gold medal left of the list.
     engine::Color medal = At(world, 130, 530 + 60);
     EXPECT_GT(medal.r, 0.8f);
     EXPECT_LT(medal.b, 0.3f);
 
-    Tap("Leaderboard/Canvas/Tabs/Country");
+    Tap("Leaderboard/Canvas/SafeArea/Tabs/Country");
     Shot("country-no-region");
-    OpenOnTop("Leaderboard/Canvas/Region");
-    Tap("Region/Canvas/List/Content/Row#3");
+    OpenOnTop("Leaderboard/Canvas/SafeArea/Region");
+    Tap("Region/Canvas/SafeArea/List/Content/Row#3");
     Shot("region");
-    CloseOnTop("Region/Canvas/TitleBar/Close");
-    Tap("Leaderboard/Canvas/Tabs/Country");
+    CloseOnTop("Region/Canvas/SafeArea/TitleBar/Close");
+    Tap("Leaderboard/Canvas/SafeArea/Tabs/Country");
     Shot("country");
 
     bool closed = false;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kPage = "MainMenu/Canvas/Pages/Page0/";
+constexpr const char* kPage = "MainMenu/Canvas/SafeArea/Pages/Page0/";
 const std::string kCard = "Game/GameWin/WinPanel/Card/";
 const std::string kCoinsPage = "Game/GameWin/CoinsPage/";
 // From the result card's Next until the coins page's buttons take touches.
@@ -44,7 +44,7 @@ protected:
         Tap(kCard + "Buttons/Next");
         automation.Seconds(kUntilPageButtons);
         ASSERT_TRUE(Shown(kCoinsPage));
-        EXPECT_EQ(Text(kCoinsPage + "Centre/Counter/Text"), "+10");
+        EXPECT_EQ(Text(kCoinsPage + "SafeArea/Centre/Counter/Text"), "+10");
     }
     // The time the live game was won in.
     int WonTime() { return State().currentGameSettings->time; }
@@ -54,7 +54,7 @@ TEST_F(MainMenuSceneTest, AFreshPlayerGoesFromTheWelcomePageThroughTwoWinsBackTo
     engine::SceneManager::LoadScene(scenes::StartupScene);
     engine::SceneManager::ApplyPending();
     for (int i = 0; i < 600 && !automation.Find("Onboarding/Canvas/SafeArea/Welcome/Next"); ++i) automation.Frames(1);
-    for (const char* next : {"Onboarding/Canvas/SafeArea/Welcome/Next", "Onboarding/Tutorial/Next", "Onboarding/Canvas/SafeArea/Modes/Next"})
+    for (const char* next : {"Onboarding/Canvas/SafeArea/Welcome/Next", "Onboarding/Tutorial/SafeArea/Next", "Onboarding/Canvas/SafeArea/Modes/Next"})
         Tap(next);
     automation.Frames(2);
     ASSERT_NE(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
@@ -121,7 +121,7 @@ TEST_F(MainMenuSceneTest, AFreshPlayerGoesFromTheWelcomePageThroughTwoWinsBackTo
     const int firstTime = WonTime();
     ExpectResult(firstTime, 10);
     OpenCoinsPage();
-    Tap(kCoinsPage + "Buttons/Skip");
+    Tap(kCoinsPage + "SafeArea/Buttons/Skip");
     automation.Seconds(1.1);
     EXPECT_FALSE(Shown(kCoinsPage));
     EXPECT_EQ(Coins(), 10) << "a skipped page pays nothing more";
@@ -143,11 +143,11 @@ TEST_F(MainMenuSceneTest, AFreshPlayerGoesFromTheWelcomePageThroughTwoWinsBackTo
     const int secondTime = WonTime();
     ExpectResult(secondTime, 20);
     OpenCoinsPage();
-    Tap(kCoinsPage + "Buttons/Claim");
+    Tap(kCoinsPage + "SafeArea/Buttons/Claim");
     ASSERT_NE(automation.Find("DontDestroyOnLoad/Advertisement"), nullptr);
     automation.Seconds(10.1);
     EXPECT_EQ(Coins(), 40);
-    EXPECT_EQ(Text(kCoinsPage + "Centre/Counter/Text"), "+30");
+    EXPECT_EQ(Text(kCoinsPage + "SafeArea/Centre/Counter/Text"), "+30");
     EXPECT_EQ(Text(kCard + "Coins/Value"), "40");
     Tap("DontDestroyOnLoad/Advertisement/Close");
     automation.Seconds(3.5);
@@ -176,26 +176,26 @@ TEST_F(MainMenuSceneTest, TheTabsSwitchThePagesAndTakeTheSelectedColourInEitherT
     struct Tab {
         std::string icon, caption;
     };
-    const Tab tabs[] = {{"MainMenu/Canvas/Tabs/Tab0/Icon", "MainMenu/Canvas/Tabs/Tab0/Caption"},
-                        {"MainMenu/Canvas/Tabs/Tab1/Icon", "MainMenu/Canvas/Tabs/Tab1/Caption"}};
+    const Tab tabs[] = {{"MainMenu/Canvas/SafeArea/Tabs/Tab0/Icon", "MainMenu/Canvas/SafeArea/Tabs/Tab0/Caption"},
+                        {"MainMenu/Canvas/SafeArea/Tabs/Tab1/Icon", "MainMenu/Canvas/SafeArea/Tabs/Tab1/Caption"}};
     auto expectSelected = [&](int page) {
         for (int i = 0; i < 2; ++i) {
             engine::Color colour = State().GetCurrentTheme(i == page ? ColorThemeEnum::Accent : ColorThemeEnum::AccentInactive);
             EXPECT_EQ(automation.Find(tabs[i].icon)->GetComponent<engine::Image>()->color, colour) << "tab " << i;
             EXPECT_EQ(automation.Find(tabs[i].caption)->GetComponent<engine::Text>()->color, colour) << "tab " << i;
-            EXPECT_EQ(Shown("MainMenu/Canvas/Pages/Page" + std::to_string(i)), i == page) << "page " << i;
+            EXPECT_EQ(Shown("MainMenu/Canvas/SafeArea/Pages/Page" + std::to_string(i)), i == page) << "page " << i;
         }
     };
     expectSelected(0);
-    EXPECT_EQ(Text("MainMenu/Canvas/Tabs/Tab1/Caption"), "Daily Challenge");
-    Tap("MainMenu/Canvas/Tabs/Tab1");
+    EXPECT_EQ(Text("MainMenu/Canvas/SafeArea/Tabs/Tab1/Caption"), "Daily Challenge");
+    Tap("MainMenu/Canvas/SafeArea/Tabs/Tab1");
     expectSelected(1);
 
     State().ChangeColorTheme(ColorThemeName::Dark);
     automation.Frames(1);
     EXPECT_NE(State().GetCurrentTheme(ColorThemeEnum::Accent), scenes::EditorData::Get().LightColor(ColorThemeEnum::Accent));
     expectSelected(1);
-    Tap("MainMenu/Canvas/Tabs/Tab0");
+    Tap("MainMenu/Canvas/SafeArea/Tabs/Tab0");
     expectSelected(0);
 }
 

@@ -18,7 +18,7 @@ protected:
 // laid out 40 higher, the entrance takes them 40 down.
 TEST_F(MenuAnimationsTest, TheDifficultyButtonsEnterInTurnAndEndInTheirPlaces) {
     Boot();
-    Tap("MainMenu/Canvas/Pages/Page0/Buttons/NewGame");
+    Tap("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/NewGame");
     automation.Frames(1);
     const char* names[] = {"Easy", "Medium", "Hard", "Expert"};
     for (const char* name : names) {
@@ -44,12 +44,12 @@ TEST_F(MenuAnimationsTest, TheDifficultyButtonsEnterInTurnAndEndInTheirPlaces) {
 // Closed in the middle of its entrance, the choice leaves nothing running on what it held.
 TEST_F(MenuAnimationsTest, TheDifficultyChoiceClosedMidEntranceLeavesNothingBehind) {
     Boot();
-    Tap("MainMenu/Canvas/Pages/Page0/Buttons/NewGame");
+    Tap("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/NewGame");
     automation.Seconds(0.3);
     automation.KeyBack();
     automation.Seconds(1.5);
     EXPECT_EQ(engine::SceneManager::GetSceneByName("SelectDifficulty"), nullptr);
-    Tap("MainMenu/Canvas/Pages/Page0/Buttons/NewGame");
+    Tap("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/NewGame");
     automation.Seconds(1.5);
     EXPECT_EQ(Button("Expert")->GetComponent<engine::CanvasGroup>()->alpha, 1);
 }

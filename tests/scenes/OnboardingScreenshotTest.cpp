@@ -35,16 +35,16 @@ protected:
         Tap("Onboarding/Canvas/SafeArea/Welcome/Next");
         automation.Seconds(1.1);
         look("step1");
-        Tap("Onboarding/Tutorial/Board/Cell_0_2");
+        Tap("Onboarding/Tutorial/SafeArea/Board/Cell_0_2");
         automation.Seconds(1.1);
         look("step2");
-        Tap("Onboarding/Tutorial/Tray/Slot1/Tile");
+        Tap("Onboarding/Tutorial/SafeArea/Tray/Slot1/Tile");
         automation.Seconds(1.1);
         look("step3");
-        Drag("Onboarding/Tutorial/Tray/Slot2/Tile", "Onboarding/Tutorial/Board/Cell_0_4");
+        Drag("Onboarding/Tutorial/SafeArea/Tray/Slot2/Tile", "Onboarding/Tutorial/SafeArea/Board/Cell_0_4");
         automation.Seconds(2);
         look("done");
-        Tap("Onboarding/Tutorial/Next");
+        Tap("Onboarding/Tutorial/SafeArea/Next");
         look("modes");
     }
     void ExpectReadable(const std::string& what) { ::ExpectReadable(automation, "Onboarding/", what); }

@@ -17,7 +17,7 @@ protected:
         UseSettings(R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00+01:00"}})");
     }
     void Open(const std::string& button, const std::string& what) {
-        Tap("MainMenu/Canvas/Pages/Page0/" + button);
+        Tap("MainMenu/Canvas/SafeArea/Pages/Page0/" + button);
         automation.Seconds(1);
         Shot(what);
     }
@@ -41,23 +41,23 @@ TEST_P(ProgressionScreenshotTest, EveryScreenInBothThemes) {
         EXPECT_GT(bronze.r, 0.6f);
         EXPECT_LT(bronze.b, 0.5f);
         // The second medal fades in when the first has gone.
-        CloseOnTop("AchievementShow/Canvas/Continue");
+        CloseOnTop("AchievementShow/Canvas/SafeArea/Continue");
         automation.Seconds(0.5);
-        CloseOnTop("AchievementShow/Canvas/Continue");
+        CloseOnTop("AchievementShow/Canvas/SafeArea/Continue");
 
         Shot("menu" + suffix);
-        Tap("MainMenu/Canvas/Tabs/Tab1");
+        Tap("MainMenu/Canvas/SafeArea/Tabs/Tab1");
         Shot("calendar" + suffix);
-        Tap("MainMenu/Canvas/Tabs/Tab0");
+        Tap("MainMenu/Canvas/SafeArea/Tabs/Tab0");
         Open("Trophies", "trophies" + suffix);
-        CloseOnTop("Trophies/Canvas/TitleBar/Close");
+        CloseOnTop("Trophies/Canvas/SafeArea/TitleBar/Close");
         Open("Achievements", "achievements" + suffix);
-        CloseOnTop("Achievements/Canvas/TitleBar/Close");
+        CloseOnTop("Achievements/Canvas/SafeArea/TitleBar/Close");
         Open("Statistics", "statistics" + suffix);
-        Tap("Statistics/Canvas/Reset");
+        Tap("Statistics/Canvas/SafeArea/Reset");
         Shot("reset-question" + suffix);
         Tap("Statistics/Canvas/ResetQuestion/Card/No");
-        CloseOnTop("Statistics/Canvas/TitleBar/Close");
+        CloseOnTop("Statistics/Canvas/SafeArea/TitleBar/Close");
     }
 }
 

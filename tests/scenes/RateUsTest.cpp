@@ -13,11 +13,11 @@ constexpr const char* kCard = "RateUs/Canvas/RateUs/Card";
 class RateUsTest : public GameSceneTest {
 protected:
     void OpenRateUs() {
-        Tap("MainMenu/Canvas/Tabs/Tab2");
-        engine::RectTransform& content = engine::RectTransform::Of(*automation.Find("MainMenu/Canvas/Pages/Page2/Settings/List/Content"));
+        Tap("MainMenu/Canvas/SafeArea/Tabs/Tab2");
+        engine::RectTransform& content = engine::RectTransform::Of(*automation.Find("MainMenu/Canvas/SafeArea/Pages/Page2/Settings/List/Content"));
         content.SetAnchoredPosition({0, 1600});
         automation.Frames(2);
-        Tap("MainMenu/Canvas/Pages/Page2/Settings/List/Content/RateUs");
+        Tap("MainMenu/Canvas/SafeArea/Pages/Page2/Settings/List/Content/RateUs");
         automation.Seconds(0.5);
         ASSERT_NE(engine::SceneManager::GetSceneByName("RateUs"), nullptr);
     }

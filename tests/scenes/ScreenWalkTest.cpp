@@ -38,16 +38,16 @@ protected:
             const std::string what = code + " " + name + " ";
             Menu();
             Look("MainMenu/", what + "menu");
-            Tap("MainMenu/Canvas/Tabs/Tab1");
+            Tap("MainMenu/Canvas/SafeArea/Tabs/Tab1");
             automation.Seconds(0.5);
             Look("MainMenu/", what + "calendar");
-            Tap("MainMenu/Canvas/Tabs/Tab2");
+            Tap("MainMenu/Canvas/SafeArea/Tabs/Tab2");
             automation.Seconds(0.5);
             Look("MainMenu/", what + "settings");
-            Tap("MainMenu/Canvas/Tabs/Tab0");
+            Tap("MainMenu/Canvas/SafeArea/Tabs/Tab0");
             automation.Seconds(0.5);
 
-            OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/NewGame");
+            OpenOnTop("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/NewGame");
             Look("SelectDifficulty/", what + "difficulty");
             Tap("SelectDifficulty/Canvas/Difficulty/Card/Easy");
             automation.Seconds(1);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kPage = "MainMenu/Canvas/Pages/Page2/Settings/List/Content";
+constexpr const char* kPage = "MainMenu/Canvas/SafeArea/Pages/Page2/Settings/List/Content";
 
 // The menu's settings page and its pieces.
 template <class Base>
@@ -18,7 +18,7 @@ class WithSettingsPage : public Base {
 protected:
     using Base::Base;
     void OpenPage() {
-        this->Tap("MainMenu/Canvas/Tabs/Tab2");
+        this->Tap("MainMenu/Canvas/SafeArea/Tabs/Tab2");
         this->automation.Frames(2);
         ASSERT_TRUE(this->automation.Find(kPage)->activeInHierarchy());
     }

@@ -34,15 +34,15 @@ TEST_P(ShopScreenshotTest, TheShopTheWheelAndTheSystemDialogs) {
     automation.Seconds(0.3);
     Shot("shop");
 
-    Tap("Shop/Canvas/HintsReward");
+    Tap("Shop/Canvas/SafeArea/HintsReward");
     automation.Seconds(1.1);
     Tap("DontDestroyOnLoad/Advertisement/Close");
     automation.Seconds(1);
     Shot("shop-countdown");
 
-    OpenOnTop("Shop/Canvas/WheelOfFortune");
+    OpenOnTop("Shop/Canvas/SafeArea/WheelOfFortune");
     Shot("wheel");
-    Tap("WheelOfFortune/Canvas/Spin/FreeSpin");
+    Tap("WheelOfFortune/Canvas/SafeArea/Spin/FreeSpin");
     automation.Seconds(1.2);
     Shot("wheel-spinning");
     automation.Seconds(4);
@@ -52,16 +52,16 @@ TEST_P(ShopScreenshotTest, TheShopTheWheelAndTheSystemDialogs) {
     automation.Frames(2);
     Shot("wheel-prize-dark");
     Tap("WheelOfFortune/Canvas/Reward/Card/Button");
-    Tap("WheelOfFortune/Canvas/Spin/AdSpin");
+    Tap("WheelOfFortune/Canvas/SafeArea/Spin/AdSpin");
     automation.Seconds(1.1);
     Tap("DontDestroyOnLoad/Advertisement/Close");
     automation.Seconds(5.5);
     Tap("WheelOfFortune/Canvas/Reward/Card/Button");
-    Tap("WheelOfFortune/Canvas/Spin/AdSpin");
+    Tap("WheelOfFortune/Canvas/SafeArea/Spin/AdSpin");
     Shot("wheel-too-early-dark");
     Tap("WheelOfFortune/Canvas/TooEarly/Card/Button");
     Shot("wheel-dark");
-    CloseOnTop("WheelOfFortune/Canvas/TitleBar/Close");
+    CloseOnTop("WheelOfFortune/Canvas/SafeArea/TitleBar/Close");
     Shot("shop-dark");
 
     // The permission was granted before this launch: a stand-in of its own asks again.

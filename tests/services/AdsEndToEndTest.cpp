@@ -31,7 +31,7 @@ TEST_F(AdsEndToEndTest, ARewardedAdWatchedToTheEndPaysOnceAndClosesOnce) {
     AdsController::Instance().ShowRewarded([this] { ++closed; }, [this] { ++rewarded; });
     automation.Frames(1);
     ASSERT_NE(Ad(), nullptr);
-    EXPECT_FALSE(Reaches("MainMenu/Canvas/Pages/Page0/Buttons/NewGame")) << "the menu under the ad gets no pointer";
+    EXPECT_FALSE(Reaches("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/NewGame")) << "the menu under the ad gets no pointer";
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Game"), nullptr);
     automation.Seconds(10.1);
     EXPECT_EQ(rewarded, 1);
@@ -41,7 +41,7 @@ TEST_F(AdsEndToEndTest, ARewardedAdWatchedToTheEndPaysOnceAndClosesOnce) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Ad(), nullptr);
     EXPECT_TRUE(Logged("Rewarded ad full screen content closed."));
-    EXPECT_TRUE(Reaches("MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard"));
+    EXPECT_TRUE(Reaches("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Leaderboard"));
 }
 
 TEST_F(AdsEndToEndTest, ARewardedAdClosedEarlyOnlyCloses) {
@@ -59,7 +59,7 @@ TEST_F(AdsEndToEndTest, ARewardedAdClosedEarlyOnlyCloses) {
 TEST_F(AdsEndToEndTest, TheBackPressThatClosesAnAdClosesNoSceneUnderIt) {
     Boot();
     automation.Seconds(1);
-    OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/Leaderboard");
+    OpenOnTop("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Leaderboard");
     AdsController::Instance().ShowRewarded([this] { ++closed; }, [this] { ++rewarded; });
     automation.Frames(1);
     ASSERT_NE(Ad(), nullptr);
@@ -81,7 +81,7 @@ TEST_F(AdsEndToEndTest, TheMenuShowsAnInterstitialAfterTheCooldownAndNoneWithinI
     BackToMenu();
     ASSERT_NE(Ad(), nullptr) << "a menu reached a minute after launch";
     EXPECT_TRUE(Logged("Interstitial ad full screen content opened."));
-    EXPECT_FALSE(Reaches("MainMenu/Canvas/Pages/Page0/Buttons/NewGame"));
+    EXPECT_FALSE(Reaches("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/NewGame"));
     automation.KeyBack();
     EXPECT_NE(Ad(), nullptr) << "an interstitial cannot be closed before 5 s";
     automation.Seconds(5);

@@ -145,7 +145,7 @@ protected:
     // From the menu: a new game of a difficulty (its button's name in the difficulty choice), played
     // until the board is built.
     void StartFromMenu(const std::string& button) {
-        OpenOnTop("MainMenu/Canvas/Pages/Page0/Buttons/NewGame");
+        OpenOnTop("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/NewGame");
         Tap("SelectDifficulty/Canvas/Difficulty/Card/" + button);
         automation.Frames(3);
         ASSERT_NE(Game(), nullptr) << "no game scene";

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const BannerPath = "DontDestroyOnLoad/SaveWarning/Banner";
+const char* const BannerPath = "DontDestroyOnLoad/SaveWarning/SafeArea/Banner";
 
 class SaveWarningBannerTest : public GameSceneTest {
 protected:
