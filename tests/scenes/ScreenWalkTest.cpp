@@ -5,20 +5,20 @@
 
 #include "core/LanguageController.h"
 #include "core/SceneLoader.h"
-#include "engine/Localization.h"
 #include "support/MeasuringRenderer.h"
 #include "support/ReadableTexts.h"
 #include "support/ScreenshotTest.h"
+#include "support/WithSettingsPage.h"
 
 namespace {
 
 // Every screen a player meets at the phone sizes (the onboarding walks its own), in both themes and
 // one language per test: each shown text fits its rectangle and overlaps no other shown text of its canvas.
-class ScreenWalkTest : public ScreenshotTest {
+class ScreenWalkTest : public WithSettingsPage<ScreenshotTest> {
 protected:
-    ScreenWalkTest() : ScreenshotTest("walk") {}
+    ScreenWalkTest() : WithSettingsPage<ScreenshotTest>("walk") {}
     void SetUp() override {
-        ScreenshotTest::SetUp();
+        WithSettingsPage<ScreenshotTest>::SetUp();
         measuring = std::make_unique<MeasuringRenderer>(target->GetRenderer());
         engine::CanvasSystem::SetRenderer(measuring.get());
         UseSettings(R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00+01:00"}})");
@@ -27,14 +27,18 @@ protected:
     void Walk(const std::string& code) {
         Boot();
         automation.Seconds(2.1);  // the sign-in's note at the top is gone
-        LanguageController::Instance().ChangeLocale(*engine::FindLocaleOrFallback(engine::DefaultLocales(), code));
         Data().allStatistics[Difficulty::Easy] = {8, 3, true, 65, 231};
         Data().monthDailyGames = {2025, 3, false, {1, 2, 3, 5, 8, 9, 10, 12}};
         Data().allTrophies = {{2024, 11}, {2025, 2}};
         Data().endlessMaxScore = 1500;
         Data().currency[Currency::Coins] = 1250;
-        for (const auto& [theme, name] : {std::pair{ColorThemeName::Light, "light"}, std::pair{ColorThemeName::Dark, "dark"}}) {
-            State().ChangeColorTheme(theme);
+        for (const auto& [theme, name] : {std::pair{"ThemeLight", "light"}, std::pair{"ThemeDark", "dark"}}) {
+            // The language and the theme are chosen on the settings page, as a player does.
+            Menu();
+            OpenPage();
+            TapOn("Languages/" + code);
+            TapOn(std::string("Theme/Choices/") + theme);
+            ASSERT_EQ(LanguageController::Instance().GetCurrentLocale().code, code);
             const std::string what = code + " " + name + " ";
             Menu();
             Look("MainMenu/", what + "menu");
