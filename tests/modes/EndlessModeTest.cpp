@@ -53,7 +53,7 @@ protected:
         if (Shown(kLifePanel)) Tap(std::string(kLifePanel) + "/Card/Continue");
     }
     void StartWrongBoard() {
-        StartGame(GameType::NewEndless);
+        StartEndlessWithTwoNumbers();
         PlaceEveryTile(true);
         automation.Seconds(0.5);
     }

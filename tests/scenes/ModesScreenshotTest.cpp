@@ -17,7 +17,7 @@ TEST_P(ModesScreenshotTest, TheEndlessBoardItsPanelsAndTheQuizInBothThemes) {
     for (ColorThemeName theme : {ColorThemeName::Light, ColorThemeName::Dark}) {
         State().ChangeColorTheme(theme);
         std::string name = theme == ColorThemeName::Light ? "light" : "dark";
-        StartGame(GameType::NewEndless);
+        StartEndlessWithTwoNumbers();
         PlaceEveryTile(true);
         automation.Seconds(0.6);
         Shot("endless-" + name);

@@ -73,7 +73,7 @@ protected:
             automation.Seconds(3);
             Look("Game/", what + "coins");
 
-            StartGame(GameType::NewEndless);
+            StartEndlessWithTwoNumbers();
             PlaceEveryTile(true);
             automation.Seconds(0.6);
             Look("Game/", what + "endless");

@@ -177,6 +177,16 @@ protected:
         return engine::AutomationDriver::PathOf(*tile.cellSlot.Get());
     }
 
+    // A new endless run on a board that hides at least two different numbers, so that a swap of two
+    // tiles can make it wrong; the boards are drawn from the clock.
+    void StartEndlessWithTwoNumbers() {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            StartGame(GameType::NewEndless);
+            const std::vector<engine::Vector2> spots = HiddenSpots();
+            if (FirstOfAnotherSolution(spots) < spots.size()) return;
+        }
+        FAIL() << "twenty endless boards in a row hid one number only";
+    }
     // The hidden spots in board order with the solution each holds.
     std::vector<engine::Vector2> HiddenSpots() {
         std::vector<engine::Vector2> spots;
