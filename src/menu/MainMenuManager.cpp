@@ -33,17 +33,18 @@ void MainMenuManager::Start() {
 
 void MainMenuManager::UpdateContinueButtons() {
     PlayerData& data = DataStorage::Instance().PlayerData;
+    const engine::LocalizationSystem& strings = engine::LocalizationSystem::Main();
     const std::shared_ptr<PlayerData::CurrentGame>& saved = data.currentGame;
     bool canContinue = GameController::CanContinue(saved, static_cast<int>(puzzleData.puzzles.size()));
     if (engine::GameObject* button = continueButton.Get()) button->SetActive(canContinue);
     if (canContinue)
         if (engine::Text* label = timerLabel.Get())
-            label->text = GameTimerController::TimeText(saved->time) + " " +
-                          engine::LocalizationSystem::Main().GetLocalizedString(LanguageController::Table, DifficultyKey(saved->difficulty));
+            label->text = GameTimerController::TimeText(saved->time) + " " + strings.GetLocalizedString(LanguageController::Table, DifficultyKey(saved->difficulty));
 
     const std::shared_ptr<PlayerData::CurrentGame>& run = data.currentEndlessGame;
     if (IsUnfinished(run) && run->mapSeed != 0)
-        if (engine::Text* label = endlessDescriptionLabel.Get()) label->text = engine::Format("Stage {0}", run->stage());
+        if (engine::Text* label = endlessDescriptionLabel.Get())
+            label->text = engine::Format("{0} {1}", strings.GetLocalizedString(LanguageController::Table, "Stage"), run->stage());
 }
 
 void MainMenuManager::StartNewGame() {

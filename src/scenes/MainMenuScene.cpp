@@ -81,7 +81,8 @@ void ContinueButton(GameObject& column, MainMenuManager& menu) {
 void EndlessGamePanel(GameObject& root, MainMenuManager& menu) {
     GameObject& card = Dialog(root, "EndlessGame", {760, 600});
     GameObject& panel = *card.parent();
-    LocalizedLabel(Rect(card, "Title", {560, 100}, {0, 220}), "Endless", 64, ColorThemeEnum::Font, true);
+    // Clear of the close button at the right.
+    OneLine(LocalizedLabel(Rect(card, "Title", {440, 100}, {0, 220}), "Endless", 64, ColorThemeEnum::Font, true), 44);
     IconButton(card, "Close", "cross", {300, 220}, [&panel] { panel.SetActive(false); });
     menu.endlessDescriptionLabel = &Label(Rect(card, "Stage", {700, 80}, {0, 90}), "Stage 1", 44, ColorThemeEnum::FontDescription);
     MainMenuManager* owner = &menu;

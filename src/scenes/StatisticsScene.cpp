@@ -60,15 +60,15 @@ void BuildStatisticsScene(engine::Scene& scene) {
     page.averageTime = &Figure(card, "AverageTime", -280);
 
     // A stray tap must not wipe every record: the reset asks first.
-    GameObject& question = Dialog(root, "ResetQuestion", {840, 480});
+    GameObject& question = Dialog(root, "ResetQuestion", {840, 540});
     GameObject* layer = question.parent();
-    LocalizedLabel(Rect(question, "Text", {760, 200}, {0, 100}), "ResetStatisticsQuestion", 44, ColorThemeEnum::Font, true);
+    LocalizedLabel(Rect(question, "Text", {760, 240}, {0, 110}), "ResetStatisticsQuestion", 44, ColorThemeEnum::Font, true);
     StatisticsController* owner = &page;
-    TextButton(question, "Yes", "Reset", {340, 132}, {-190, -130}, true, [owner, layer] {
+    TextButton(question, "Yes", "Reset", {340, 132}, {-190, -160}, true, [owner, layer] {
         owner->ResetStatistics();
         layer->SetActive(false);
     });
-    TextButton(question, "No", "Cancel", {340, 132}, {190, -130}, false, [layer] { layer->SetActive(false); });
+    TextButton(question, "No", "Cancel", {340, 132}, {190, -160}, false, [layer] { layer->SetActive(false); });
     layer->SetActive(false);
     TextButton(area, "Reset", "ResetStatistics", {720, 132}, {0, -560}, false, [layer] { layer->SetActive(true); });
 }

@@ -1,20 +1,25 @@
 #include "ui/SafeAreaFit.h"
 
-#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 
-std::optional<SafeAreaFit::Anchors> SafeAreaFit::AnchorsFor(engine::Rect safeArea, engine::Vector2 screen,
-                                                            bool isCentered) {
-    // A window not yet sized on its first frame would give anchors that are not numbers.
-    if (!(screen.x > 0) || !(screen.y > 0)) return std::nullopt;
+std::optional<SafeAreaFit::Anchors> SafeAreaFit::AnchorsFor(engine::Rect safe, engine::Rect area, bool isCentered) {
+    // Without a size the anchors would not be numbers.
+    if (!(area.width > 0) || !(area.height > 0) || !(safe.width > 0) || !(safe.height > 0)) return std::nullopt;
     if (isCentered)
-        return Anchors{{(screen.x - safeArea.width) / screen.x, 0}, {safeArea.width / screen.x, safeArea.height / screen.y}};
-    return Anchors{{safeArea.x / screen.x, safeArea.y / screen.y},
-                   {(safeArea.x + safeArea.width) / screen.x, (safeArea.y + safeArea.height) / screen.y}};
+        return Anchors{{(area.width - safe.width) / area.width, 0}, {safe.width / area.width, safe.height / area.height}};
+    return Anchors{{(safe.x - area.x) / area.width, (safe.y - area.y) / area.height},
+                   {(safe.x + safe.width - area.x) / area.width, (safe.y + safe.height - area.y) / area.height}};
 }
 
 void SafeAreaFit::Start() {
     rectTransform = &engine::RectTransform::Of(gameObject());
+    const engine::Canvas* canvas = engine::Canvas::Of(gameObject());
+    engine::GameObject* parent = gameObject().parent();
+    if (!canvas || !parent) return;
+    // The canvas keeps its own shape, with bars on a screen of another: an inset that falls in a bar
+    // takes nothing from it.
     std::optional<Anchors> anchors =
-        AnchorsFor(engine::Application::safeArea(), engine::Application::screenSize(), isCentered);
+        AnchorsFor(canvas->safeAreaRect(), engine::RectTransform::Of(*parent).worldRect(), isCentered);
     if (anchors) rectTransform->SetAnchors(anchors->min, anchors->max);
 }

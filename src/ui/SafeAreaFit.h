@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/ui/RectTransform.h"
 
-// Fits its rectangle to the part of the screen no notch or bar covers, once, on its first frame.
+// Fits its rectangle to the part of its canvas no notch or bar covers, once, on its first frame.
 class SafeAreaFit : public engine::Component {
 public:
     // Keeps the whole horizontal inset as a margin on both sides and runs from the bottom edge.
@@ -17,8 +17,9 @@ public:
     struct Anchors {
         engine::Vector2 min, max;
     };
-    // The anchors for a safe area on a screen of that size; none for a screen without size.
-    static std::optional<Anchors> AnchorsFor(engine::Rect safeArea, engine::Vector2 screen, bool isCentered);
+    // The anchors that fit a rectangle inside `area` (its parent's) to `safe`, both in the canvas's
+    // units with y up; none when either has no size (a window not yet sized).
+    static std::optional<Anchors> AnchorsFor(engine::Rect safe, engine::Rect area, bool isCentered);
 
 protected:
     void Start() override;

@@ -160,12 +160,17 @@ TEST_F(MainMenuTest, TheContinueButtonAndItsLabelFollowTheSavedGame) {
     }
 }
 
-TEST_F(MainMenuTest, ALanguageChangeRereadsTheDifficultyName) {
+TEST_F(MainMenuTest, ALanguageChangeRereadsTheDifficultyNameAndTheRunsStage) {
     Data().currentGame = Saved(59, Difficulty::Normal);
+    Data().currentEndlessGame = Saved(10, Difficulty::Normal);
+    Data().currentEndlessGame->mapSeed = 9;
+    Data().currentEndlessGame->stage(4);
     OpenMenu();
     EXPECT_EQ(TimerText(), "00:59 Medium");
+    EXPECT_EQ(menu->endlessDescriptionLabel->text, "Stage 4");
     EventBusSystem::EventBus::RaiseEvent<ILanguageHandler>([](ILanguageHandler& h) { h.OnSelect({"de", "Deutsch"}); });
     EXPECT_EQ(TimerText(), "00:59 Mittel");
+    EXPECT_EQ(menu->endlessDescriptionLabel->text, "Stufe 4");
 }
 
 TEST_F(MainMenuTest, TheEndlessLabelShowsTheStageOfAnUnfinishedBuiltRun) {

@@ -6,13 +6,13 @@
 
 namespace {
 
-// On a phone whose notch takes 66 points at the top and whose bar takes 34 at the bottom, every
-// screen lays its pieces out inside what is left.
+// On a phone whose notch takes 66 pixels at the top and whose bar takes 34 at the bottom, every
+// screen's safe area, the rectangle its pieces are laid out in, is what is left.
 class SafeAreaScenesTest : public GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
-        engine::Application::SetSafeArea({0, 34, 540, 960 - 34 - 66});
+        engine::Application::SetSafeArea({0, 66, 540, 960 - 66 - 34});
     }
     void ExpectFitted(const std::string& path) {
         engine::GameObject* area = automation.Find(path);
@@ -21,7 +21,7 @@ protected:
         EXPECT_NEAR(rect.x, 0, 0.5f) << path;
         EXPECT_NEAR(rect.y, 66, 0.5f) << path;
         EXPECT_NEAR(rect.width, 540, 0.5f) << path;
-        EXPECT_NEAR(rect.height, 960 - 34 - 66, 0.5f) << path;
+        EXPECT_NEAR(rect.height, 960 - 66 - 34, 0.5f) << path;
     }
 };
 
@@ -55,6 +55,14 @@ TEST_F(SafeAreaScenesTest, EveryScreenFitsItsPiecesToTheSafeArea) {
     ExpectFitted("Onboarding/Canvas/SafeArea");
     Tap("Onboarding/Canvas/SafeArea/Welcome/Next");
     ExpectFitted("Onboarding/Tutorial/SafeArea");
+
+    // The save warning over every scene, and the developers' screens.
+    ExpectFitted("DontDestroyOnLoad/SaveWarning/SafeArea");
+    for (const char* scene : {"GameServicesTest", "PuzzleCreator"}) {
+        engine::SceneManager::LoadScene(scene);
+        automation.Frames(2);
+        ExpectFitted(std::string(scene) + "/Canvas/SafeArea");
+    }
 }
 
 }  // namespace

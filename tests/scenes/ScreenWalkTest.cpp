@@ -21,7 +21,8 @@ protected:
         WithSettingsPage<ScreenshotTest>::SetUp();
         measuring = std::make_unique<MeasuringRenderer>(target->GetRenderer());
         engine::CanvasSystem::SetRenderer(measuring.get());
-        UseSettings(R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00+01:00"}})");
+        UseSettings(R"({"ServerTime": {"isUsingCustomDate": true, "customDate": "2025-03-14T12:00:00+01:00"},
+                        "DesktopAdsSdk": {"rewardedSeconds": 1, "interstitialSeconds": 1}})");
     }
 
     void Walk(const std::string& code) {
@@ -39,7 +40,11 @@ protected:
             TapOn("Languages/" + code);
             TapOn(std::string("Theme/Choices/") + theme);
             ASSERT_EQ(LanguageController::Instance().GetCurrentLocale().code, code);
+            ASSERT_EQ(State().IsCurrentThemeLight(), std::string(name) == "light");
             const std::string what = code + " " + name + " ";
+            // Both of the wheel's spins are to be had again.
+            Data().nextFreeSpinTime.reset();
+            Data().nextAdSpinTime.reset();
             Menu();
             Look("MainMenu/", what + "menu");
             Tap("MainMenu/Canvas/SafeArea/Tabs/Tab1");
@@ -65,6 +70,11 @@ protected:
             Look("Game/", what + "game settings");
             Tap("Game/Overlay/GameSettings/Card/Resume");
             automation.Seconds(0.5);
+            Tap("Game/Canvas/SafeArea/TopBar/Restart");
+            automation.Seconds(0.5);
+            Look("Game/", what + "restart question");
+            Tap("Game/Overlay/RestartPrompt/Card/No");
+            automation.Seconds(0.5);
             if (automation.Find("Game/Overlay/Paused")->activeInHierarchy()) Tap("Game/Overlay/Paused/Card/Resume");
             automation.Seconds(0.5);
             WinByTaps();
@@ -86,6 +96,10 @@ protected:
                 automation.Seconds(1.6);
             }
             Look("Game/", what + "game over");
+            Menu();
+            Tap("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Endless");
+            ASSERT_TRUE(automation.Find("MainMenu/Canvas/EndlessGame")->activeSelf()) << "the unfinished run is not offered";
+            Look("MainMenu/", what + "unfinished run");
             StartGame(GameType::Quiz);
             Data().currency[Currency::Hints] = 3;
             Tap("Game/Canvas/SafeArea/TopBar/Hint");
@@ -104,14 +118,39 @@ protected:
                 automation.Seconds(1);
                 ASSERT_NE(engine::SceneManager::GetSceneByName(scene), nullptr) << scene << " did not open";
                 Look(std::string(scene) + "/", what + scene);
+                if (std::string(scene) == "Statistics") {
+                    Tap("Statistics/Canvas/SafeArea/Reset");
+                    Look("Statistics/", what + "reset question");
+                }
+                if (std::string(scene) == "WheelOfFortune") SpinTheWheel(what);
             }
         }
+    }
+    // A free spin and its prize, then an ad spin and the notice that the next one must wait.
+    void SpinTheWheel(const std::string& what) {
+        Tap("WheelOfFortune/Canvas/SafeArea/Spin/FreeSpin");
+        automation.Seconds(5.5);
+        Look("WheelOfFortune/", what + "wheel prize");
+        Tap("WheelOfFortune/Canvas/Reward/Card/Button");
+        Tap("WheelOfFortune/Canvas/SafeArea/Spin/AdSpin");
+        automation.Seconds(1.1);
+        Tap("DontDestroyOnLoad/Advertisement/Close");
+        automation.Seconds(5.5);
+        Tap("WheelOfFortune/Canvas/Reward/Card/Button");
+        Tap("WheelOfFortune/Canvas/SafeArea/Spin/AdSpin");
+        Look("WheelOfFortune/", what + "wheel too early");
+        Tap("WheelOfFortune/Canvas/TooEarly/Card/Button");
     }
     // The menu alone, its medals closed.
     void Menu() {
         engine::SceneManager::LoadScene("MainMenu");
         automation.Seconds(1);
         CloseMedals();
+        // Now and then the menu opens with an interstitial: it is watched to its end and closed.
+        if (engine::GameObject* ad = automation.Find("DontDestroyOnLoad/Advertisement"); ad && ad->activeInHierarchy()) {
+            automation.Seconds(1.1);
+            Tap("DontDestroyOnLoad/Advertisement/Close");
+        }
     }
     void Look(const std::string& root, const std::string& what) {
         ExpectReadable(automation, root, what);

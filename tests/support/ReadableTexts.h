@@ -17,6 +17,11 @@ namespace readable_texts {
 inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
+inline engine::Rect Intersection(const engine::Rect& a, const engine::Rect& b) {
+    const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
 inline bool Contains(const engine::Rect& outer, const engine::Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
@@ -25,12 +30,8 @@ inline bool Contains(const engine::Rect& outer, const engine::Rect& inner) {
 inline std::optional<engine::Rect> Unmasked(const engine::GameObject& object, engine::Rect drawn) {
     for (const engine::GameObject* up = object.parent(); up; up = up->parent()) {
         if (!up->GetComponent<engine::RectMask2D>()) continue;
-        const engine::Rect mask = engine::AutomationDriver::ScreenRect(*up);
-        const float left = std::max(drawn.x, mask.x), top = std::max(drawn.y, mask.y);
-        const float right = std::min(drawn.x + drawn.width, mask.x + mask.width);
-        const float bottom = std::min(drawn.y + drawn.height, mask.y + mask.height);
-        if (right <= left || bottom <= top) return std::nullopt;
-        drawn = {left, top, right - left, bottom - top};
+        drawn = Intersection(drawn, engine::AutomationDriver::ScreenRect(*up));
+        if (drawn.width <= 0 || drawn.height <= 0) return std::nullopt;
     }
     return drawn;
 }
@@ -42,7 +43,8 @@ inline float Alpha(const engine::Graphic& graphic) {
 
 // Every text shown under `root` (a path prefix such as "Shop/") fits its rectangle, and no two of
 // one canvas overlap where their lines are drawn. A text a mask clips away, or an opaque panel drawn
-// later covers whole, is not shown. `what` names the screen in the failures.
+// later covers whole, is not shown; where an opaque panel drawn between two texts hides the earlier
+// one (a dialog's card over the screen under it), they do not meet. `what` names the screen in the failures.
 inline void ExpectReadable(engine::AutomationDriver& automation, const std::string& root, const std::string& what) {
     using namespace readable_texts;
     struct Shown {
@@ -73,14 +75,20 @@ inline void ExpectReadable(engine::AutomationDriver& automation, const std::stri
         EXPECT_TRUE(*info.fits) << what << ": " << info.path << " \"" << text->text << "\" does not fit";
         shown.push_back({info.path, engine::Canvas::Of(*info.object), *drawn, order});
     }
-    std::erase_if(shown, [&](const Shown& s) {
+    // Whether an opaque panel of the canvas drawn after `order` and before `before` covers the area.
+    auto hidden = [&](const engine::Canvas* canvas, const engine::Rect& area, size_t order, size_t before) {
         return std::any_of(covers.begin(), covers.end(), [&](const Cover& c) {
-            return c.canvas == s.canvas && c.order > s.order && Contains(c.rect, s.drawn);
+            return c.canvas == canvas && c.order > order && c.order < before && Contains(c.rect, area);
         });
-    });
+    };
+    std::erase_if(shown, [&](const Shown& s) { return hidden(s.canvas, s.drawn, s.order, tree.size()); });
     EXPECT_GE(shown.size(), 2u) << what << ": no texts under " << root;
+    // In tree order, so that the first of a pair is drawn first.
     for (size_t i = 0; i < shown.size(); ++i)
-        for (size_t j = i + 1; j < shown.size(); ++j)
-            EXPECT_FALSE(shown[i].canvas == shown[j].canvas && Overlap(shown[i].drawn, shown[j].drawn))
-                << what << ": " << shown[i].path << " overlaps " << shown[j].path;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const Shown &under = shown[i], &over = shown[j];
+            if (under.canvas != over.canvas || !Overlap(under.drawn, over.drawn)) continue;
+            EXPECT_TRUE(hidden(under.canvas, Intersection(under.drawn, over.drawn), under.order, over.order))
+                << what << ": " << under.path << " overlaps " << over.path;
+        }
 }

@@ -46,44 +46,55 @@ void ExpectNear(Vector2 actual, Vector2 expected) {
 
 TEST(SafeAreaFitTest, AnchorsFollowTheSafeAreaPlainOrCentered) {
     struct Case {
-        engine::Rect safe;
-        Vector2 screen;
+        engine::Rect safe, area;
         bool centered;
         Vector2 min, max;
     };
+    // A tall portrait area 50 short at the bottom and 100 at the top, a wide one 80 short at the left,
+    // and an area whose corner is not at the origin.
     const Case cases[] = {
-        {{0, 50, 1080, 2250}, {1080, 2400}, false, {0, 0.0208333f}, {1, 0.9583333f}},
-        {{0, 50, 1080, 2250}, {1080, 2400}, true, {0, 0}, {1, 0.9375f}},
-        {{80, 0, 2320, 1080}, {2400, 1080}, false, {0.0333333f, 0}, {1, 1}},
-        {{80, 0, 2320, 1080}, {2400, 1080}, true, {0.0333333f, 0}, {0.9666667f, 1}},
+        {{0, 50, 1080, 2250}, {0, 0, 1080, 2400}, false, {0, 0.0208333f}, {1, 0.9583333f}},
+        {{0, 50, 1080, 2250}, {0, 0, 1080, 2400}, true, {0, 0}, {1, 0.9375f}},
+        {{80, 0, 2320, 1080}, {0, 0, 2400, 1080}, false, {0.0333333f, 0}, {1, 1}},
+        {{80, 0, 2320, 1080}, {0, 0, 2400, 1080}, true, {0.0333333f, 0}, {0.9666667f, 1}},
+        {{-540, -892, 1080, 1720}, {-540, -960, 1080, 1920}, false, {0, 0.0354167f}, {1, 0.9312500f}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << (c.centered ? " centered" : " plain"));
-        auto anchors = SafeAreaFit::AnchorsFor(c.safe, c.screen, c.centered);
+        SCOPED_TRACE(testing::Message() << c.area.width << "x" << c.area.height << (c.centered ? " centered" : " plain"));
+        auto anchors = SafeAreaFit::AnchorsFor(c.safe, c.area, c.centered);
         ASSERT_TRUE(anchors);
         ExpectNear(anchors->min, c.min);
         ExpectNear(anchors->max, c.max);
     }
-    EXPECT_FALSE(SafeAreaFit::AnchorsFor({0, 0, 0, 0}, {0, 0}, false));
-    EXPECT_FALSE(SafeAreaFit::AnchorsFor({0, 0, 0, 0}, {1080, 0}, true));
+    EXPECT_FALSE(SafeAreaFit::AnchorsFor({0, 0, 0, 0}, {0, 0, 1080, 1920}, false));
+    EXPECT_FALSE(SafeAreaFit::AnchorsFor({0, 0, 1080, 1920}, {0, 0, 1080, 0}, true));
 }
 
-// Fitted once: a later resize of the window leaves the anchors, and a screen without size on the
-// first frame keeps the built ones rather than anchors that are not numbers.
-TEST_F(WidgetsTest, SafeAreaFitFitsOnceOnItsFirstFrame) {
-    SetScreen(1080, 2400);
-    engine::Application::SetSafeArea({0, 50, 1080, 2250});
+// The safe area is measured on the screen from its top; the canvas keeps its shape, so a notch and a
+// bar inside the bars of a taller screen take nothing from it. Fitted once: a later resize leaves the
+// anchors, and a screen without size on the first frame keeps the built ones.
+TEST_F(WidgetsTest, SafeAreaFitFitsOnceOnItsFirstFrameWithinTheCanvas) {
     RectTransform* fitted = nullptr;
     build = [&](GameObject& root) {
         fitted = &RectTransform::CreateFilling(root, "SafeArea");
         fitted->gameObject().AddComponent<SafeAreaFit>();
     };
+    SetScreen(540, 960);
+    engine::Application::SetSafeArea({0, 66, 540, 860});
     Load();
     driver.Frames(1);
-    ExpectNear(fitted->anchorMin(), {0, 0.0208333f});
-    SetScreen(2400, 1080);
+    ExpectNear(fitted->anchorMin(), {0, 0.0354167f});
+    ExpectNear(fitted->anchorMax(), {1, 0.93125f});
+    SetScreen(1080, 1920);
     driver.Frames(2);
-    ExpectNear(fitted->anchorMax(), {1, 0.9583333f});
+    ExpectNear(fitted->anchorMax(), {1, 0.93125f});
+
+    SetScreen(1080, 2400);
+    engine::Application::SetSafeArea({0, 100, 1080, 2250});
+    Load();
+    driver.Frames(1);
+    ExpectNear(fitted->anchorMin(), {0, 0});
+    ExpectNear(fitted->anchorMax(), {1, 1});
 
     SetScreen(0, 0);
     Load();
