@@ -131,13 +131,7 @@ protected:
         Tap("WheelOfFortune/Canvas/SafeArea/Spin/FreeSpin");
         automation.Seconds(5.5);
         Look("WheelOfFortune/", what + "wheel prize");
-        Tap("WheelOfFortune/Canvas/Reward/Card/Button");
-        Tap("WheelOfFortune/Canvas/SafeArea/Spin/AdSpin");
-        automation.Seconds(1.1);
-        Tap("DontDestroyOnLoad/Advertisement/Close");
-        automation.Seconds(5.5);
-        Tap("WheelOfFortune/Canvas/Reward/Card/Button");
-        Tap("WheelOfFortune/Canvas/SafeArea/Spin/AdSpin");
+        SpinForAdsUntilTooEarly();
         Look("WheelOfFortune/", what + "wheel too early");
         Tap("WheelOfFortune/Canvas/TooEarly/Card/Button");
     }

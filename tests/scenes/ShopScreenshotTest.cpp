@@ -51,13 +51,7 @@ TEST_P(ShopScreenshotTest, TheShopTheWheelAndTheSystemDialogs) {
     State().ChangeColorTheme(ColorThemeName::Dark);
     automation.Frames(2);
     Shot("wheel-prize-dark");
-    Tap("WheelOfFortune/Canvas/Reward/Card/Button");
-    Tap("WheelOfFortune/Canvas/SafeArea/Spin/AdSpin");
-    automation.Seconds(1.1);
-    Tap("DontDestroyOnLoad/Advertisement/Close");
-    automation.Seconds(5.5);
-    Tap("WheelOfFortune/Canvas/Reward/Card/Button");
-    Tap("WheelOfFortune/Canvas/SafeArea/Spin/AdSpin");
+    SpinForAdsUntilTooEarly();
     Shot("wheel-too-early-dark");
     Tap("WheelOfFortune/Canvas/TooEarly/Card/Button");
     Shot("wheel-dark");

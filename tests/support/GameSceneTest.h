@@ -177,6 +177,17 @@ protected:
         return engine::AutomationDriver::PathOf(*tile.cellSlot.Get());
     }
 
+    // On the wheel showing a prize (the ad lasting a second): the prize taken, an ad spin watched
+    // to its end and its prize taken, then a second ad spin, which must wait: its notice shows.
+    void SpinForAdsUntilTooEarly() {
+        Tap("WheelOfFortune/Canvas/Reward/Card/Button");
+        Tap("WheelOfFortune/Canvas/SafeArea/Spin/AdSpin");
+        automation.Seconds(1.1);
+        Tap("DontDestroyOnLoad/Advertisement/Close");
+        automation.Seconds(5.5);
+        Tap("WheelOfFortune/Canvas/Reward/Card/Button");
+        Tap("WheelOfFortune/Canvas/SafeArea/Spin/AdSpin");
+    }
     // A new endless run on a board that hides at least two different numbers, so that a swap of two
     // tiles can make it wrong; the boards are drawn from the clock.
     void StartEndlessWithTwoNumbers() {
