@@ -35,7 +35,7 @@ void MainMenuManager::UpdateContinueButtons() {
     PlayerData& data = DataStorage::Instance().PlayerData;
     const engine::LocalizationSystem& strings = engine::LocalizationSystem::Main();
     const std::shared_ptr<PlayerData::CurrentGame>& saved = data.currentGame;
-    bool canContinue = GameController::CanContinue(saved, static_cast<int>(puzzleData.puzzles.size()));
+    bool canContinue = GameController::CanContinue(saved, layoutCount);
     if (engine::GameObject* button = continueButton.Get()) button->SetActive(canContinue);
     if (canContinue)
         if (engine::Text* label = timerLabel.Get())
