@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "platform/MainThreadTimer.h"
 #include "platform/OverlayKit.h"
 
 namespace platform {
@@ -71,21 +72,25 @@ std::optional<engine::DateTime> LastFiring(const LocalNotification& n, engine::D
 DesktopLocalNotifications::DesktopLocalNotifications(std::filesystem::path path, Clock clock)
     : file(std::move(path)), clock(std::move(clock)) {}
 
+DesktopLocalNotifications::~DesktopLocalNotifications() {
+    if (changed) Write();
+}
+
 void DesktopLocalNotifications::CancelAllNotifications() {
     schedule->notifications.clear();
-    Write();
+    Changed();
 }
 
 void DesktopLocalNotifications::RegisterChannelGroup(const NotificationChannelGroup& group) {
     std::erase_if(schedule->groups, [&group](const NotificationChannelGroup& g) { return g.id == group.id; });
     schedule->groups.push_back(group);
-    Write();
+    Changed();
 }
 
 void DesktopLocalNotifications::RegisterChannel(const NotificationChannel& channel) {
     std::erase_if(schedule->channels, [&channel](const NotificationChannel& c) { return c.id == channel.id; });
     schedule->channels.push_back(channel);
-    Write();
+    Changed();
 }
 
 void DesktopLocalNotifications::SendNotification(const LocalNotification& notification, const std::string& channelId) {
@@ -93,14 +98,21 @@ void DesktopLocalNotifications::SendNotification(const LocalNotification& notifi
     for (const NotificationChannel& channel : schedule->channels) known = known || channel.id == channelId;
     if (!known) throw std::runtime_error(engine::Format("no notification channel \"{0}\" is registered", channelId));
     schedule->notifications.push_back({notification, channelId});
-    Write();
+    Changed();
     DesktopReminderBanner::Watch(schedule, clock);
 }
 
+void DesktopLocalNotifications::Changed() {
+    if (changed) return;
+    changed = true;
+    MainThreadTimer::AtEndOfFrame(life, [this] { Write(); });
+}
+
 void DesktopLocalNotifications::Write() {
+    changed = false;
     engine::FileError error;
     if (!engine::FileStorage::WriteAllTextSafely(file.string(), ToJson(*schedule).dump(2), error))
-        throw std::runtime_error("the notification schedule is not kept: " + error.message);
+        engine::Debug::LogError(engine::Format("[Notifications] The schedule is not kept: {0}", error.message));
 }
 
 void DesktopReminderBanner::Watch(std::weak_ptr<const NotificationSchedule> schedule, DesktopLocalNotifications::Clock clock) {

@@ -25,14 +25,17 @@ struct NotificationSchedule {
 };
 
 // Local notifications on the desktop. The schedule is kept in a file of the data folder, replaced
-// whole after every call (fire times as local ISO 8601 with their offset, repeat intervals in
-// seconds). Nothing shows a reminder while the game is closed; while it runs, one that falls due
-// is shown for a few seconds as a banner at the top of the window.
+// whole at the end of a frame whose calls changed it, and on destruction if the last change is not
+// written yet (fire times as local ISO 8601 with their offset, repeat intervals in seconds); a
+// write that fails is logged with the file's name. Nothing shows a reminder while the game is
+// closed; while it runs, one that falls due is shown for a few seconds as a banner at the top of
+// the window.
 class DesktopLocalNotifications final : public ILocalNotifications {
 public:
     using Clock = std::function<engine::DateTime()>;
 
     explicit DesktopLocalNotifications(std::filesystem::path file, Clock clock = engine::DateTime::Now);
+    ~DesktopLocalNotifications() override;
 
     void CancelAllNotifications() override;
     void RegisterChannelGroup(const NotificationChannelGroup& group) override;
@@ -40,11 +43,16 @@ public:
     void SendNotification(const LocalNotification& notification, const std::string& channelId) override;
 
 private:
+    // One write at the end of the frame for every change made in it.
+    void Changed();
     void Write();
 
     std::filesystem::path file;
     Clock clock;
     std::shared_ptr<NotificationSchedule> schedule = std::make_shared<NotificationSchedule>();
+    bool changed = false;
+    // The pending write is dropped with the facility.
+    std::shared_ptr<int> life = std::make_shared<int>();
 };
 
 // The banner over every scene that shows the reminders falling due while the game runs, one after

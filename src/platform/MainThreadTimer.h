@@ -11,6 +11,8 @@ class MainThreadTimer {
 public:
     // A delay of 0 or less answers on the next frame.
     static void After(double seconds, std::weak_ptr<void> guard, std::function<void()> action);
+    // After this frame's rendering; asked outside a frame, after the next one's.
+    static void AtEndOfFrame(std::weak_ptr<void> guard, std::function<void()> action);
 };
 
 }  // namespace platform

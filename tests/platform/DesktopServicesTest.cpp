@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,6 +161,44 @@ TEST_F(DesktopServicesTest, ANotificationForAnUnregisteredChannelFails) {
     platform::DesktopLocalNotifications notifications(folder / "notifications.json");
     EXPECT_THROW(notifications.SendNotification({"t", "x", engine::DateTime::Now(), std::nullopt, "large_icon"}, "daily"),
                  std::runtime_error);
+}
+
+TEST_F(DesktopServicesTest, TheCallsOfAFrameAreWrittenTogetherAtItsEnd) {
+    std::filesystem::path file = folder / "notifications.json";
+    platform::DesktopLocalNotifications notifications(file);
+    notifications.CancelAllNotifications();
+    notifications.RegisterChannelGroup({"Main", "Main notifications"});
+    notifications.RegisterChannel({"daily", "Default Channel", "Generic notifications", "Main"});
+    for (const char* title : {"first", "second"})
+        notifications.SendNotification({title, "x", engine::DateTime::Now(), std::nullopt, "large_icon"}, "daily");
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    driver.Frames(1);
+    nlohmann::json schedule = nlohmann::json::parse(ScratchFolder::Read(file));
+    EXPECT_EQ(schedule["channelGroups"].size(), 1u);
+    EXPECT_EQ(schedule["channels"].size(), 1u);
+    ASSERT_EQ(schedule["notifications"].size(), 2u);
+    EXPECT_EQ(schedule["notifications"][1]["title"], "second");
+}
+
+TEST_F(DesktopServicesTest, AChangeNotWrittenYetIsWrittenWhenTheFacilityCloses) {
+    std::filesystem::path file = folder / "notifications.json";
+    {
+        platform::DesktopLocalNotifications notifications(file);
+        notifications.RegisterChannel({"daily", "Default Channel", "Generic notifications", "Main"});
+    }
+    EXPECT_EQ(nlohmann::json::parse(ScratchFolder::Read(file))["channels"][0]["id"], "daily");
+}
+
+TEST_F(DesktopServicesTest, AScheduleThatCannotBeWrittenIsLoggedWithItsFile) {
+    std::filesystem::path file = folder / "missing" / "notifications.json";
+    platform::DesktopLocalNotifications notifications(file);
+    notifications.CancelAllNotifications();
+    driver.Frames(1);
+    ASSERT_EQ(CountLogged(engine::LogType::Error), 1);
+    auto error = std::find_if(logs.begin(), logs.end(), [](const Line& l) { return l.type == engine::LogType::Error; });
+    EXPECT_TRUE(error->message.starts_with("[Notifications] The schedule is not kept: ")) << error->message;
+    EXPECT_NE(error->message.find(file.string()), std::string::npos) << error->message;
 }
 
 TEST_F(DesktopServicesTest, TheReviewFlowIsADialogThatCompletesWithoutAnError) {
