@@ -5,8 +5,8 @@
 #include "engine/Log.h"
 
 namespace {
-void NextStep(const engine::Handle<engine::Component>& step, bool hadStep) {
-    if (hadStep && !step) {
+void NextStep(const engine::Handle<engine::Component>& step) {
+    if (!step) {
         engine::Debug::Log("[Push] The permission was answered after its menu closed: no start-up step follows");
         return;
     }
@@ -24,21 +24,20 @@ void PushController::Init() {
 }
 
 void PushController::AskPermission(engine::Handle<engine::Component> step) {
-    const bool hadStep = static_cast<bool>(step);
     if (permissions->HasUserAuthorizedPermission(kPermission)) {
         engine::Debug::Log(std::string("Permission \"") + kPermission + "\" granted.");
-        NextStep(step, hadStep);
+        NextStep(step);
         return;
     }
     // One answer ends the request; the facility's later ones are ignored.
     auto pending = std::make_shared<bool>(true);
     engine::Handle<PushController> self(this);
-    auto answer = [pending, self, step, hadStep](void (PushController::*handler)(const std::string&)) {
-        return [pending, self, step, hadStep, handler](const std::string& permissionName) {
+    auto answer = [pending, self, step](void (PushController::*handler)(const std::string&)) {
+        return [pending, self, step, handler](const std::string& permissionName) {
             if (!*pending) return;
             *pending = false;
             if (PushController* module = self.Get(); module && handler) (module->*handler)(permissionName);
-            NextStep(step, hadStep);
+            NextStep(step);
         };
     };
     auto callbacks = std::make_shared<platform::PermissionCallbacks>();

@@ -21,7 +21,7 @@ public:
     void Init() override;
     // Ends the start-up step of `step` once, whatever the answer. An answer that arrives after `step`
     // is gone is still stored, but the step's menu is gone too, so no next step is started.
-    void AskPermission(engine::Handle<engine::Component> step = {});
+    void AskPermission(engine::Handle<engine::Component> step);
 
     void PermissionCallbacks_PermissionGranted(const std::string& permissionName);
     void PermissionCallbacks_PermissionDenied(const std::string& permissionName);
