@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "board/GameController.h"
@@ -17,6 +16,7 @@
 #include "engine/SceneManager.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "scenes/Scenes.h"
+#include "support/GrantedPermission.h"
 
 // The frames every benchmark of the whole game steps.
 inline engine::HeadlessDriver& Driver() {
@@ -36,7 +36,7 @@ inline void BootOnce() {
     engine::Application::SetScreenSize({540, 960});
     engine::Application::SetPersistentDataPath(folder.string());
     // Granted before, so no permission dialog stands over the measured screens.
-    std::ofstream(folder / "permissions.json") << R"({"android.permission.POST_NOTIFICATIONS": "granted"})";
+    GrantNotificationPermission(folder);
     Assets::LoadSettingsAndStrings();
     scenes::RegisterScenes();
     engine::SceneManager::LoadScene(scenes::StartupScene);
