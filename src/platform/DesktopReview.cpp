@@ -16,15 +16,16 @@ constexpr const char* kStarOff = "#4B5563";
 
 // Five stars in a row; a tap lights the stars up to the one tapped.
 void BuildStars(engine::GameObject& row, const std::shared_ptr<int>& chosen) {
-    std::vector<engine::Text*> stars;
+    std::vector<engine::Handle<engine::Text>> stars;
     for (int i = 0; i < kStars; ++i)
-        stars.push_back(&overlay::Label(overlay::Box(row, "Star", {130, 130}, {(i - 2) * 150.0f, 0}), "\u2605", 110, kStarOff));
+        stars.emplace_back(overlay::Label(overlay::Box(row, "Star", {130, 130}, {(i - 2) * 150.0f, 0}), "\u2605", 110, kStarOff));
     for (int i = 0; i < kStars; ++i) {
-        engine::GameObject& star = stars[i]->gameObject();
-        stars[i]->raycastTarget = true;
-        star.AddComponent<engine::Button>().onClick.Add([stars, chosen, i] {
+        engine::Text& label = *stars[i];
+        label.raycastTarget = true;
+        label.gameObject().AddComponent<engine::Button>().onClick.Add([stars, chosen, i] {
             *chosen = i + 1;
-            for (int j = 0; j < kStars; ++j) stars[j]->color = engine::Color::Hex(j <= i ? kStarOn : kStarOff);
+            for (int j = 0; j < kStars; ++j)
+                if (engine::Text* star = stars[j].Get()) star->color = engine::Color::Hex(j <= i ? kStarOn : kStarOff);
         });
     }
 }
