@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -25,6 +26,10 @@ public:
     void Nope() override;
 
 private:
+    // A missing controller is logged at the first pulse, and again only after one has rumbled.
+    void Pulse(const char* pattern, int milliseconds);
+
+    std::optional<bool> lastRumbled;
     // The second pulse of a pattern is dropped with the stand-in.
     std::shared_ptr<int> life = std::make_shared<int>();
 };

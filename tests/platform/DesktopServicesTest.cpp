@@ -10,11 +10,13 @@
 
 #include "core/Assets.h"
 #include "engine/AutomationDriver.h"
+#include "engine/Device.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopLocalNotifications.h"
 #include "platform/DesktopPermissions.h"
 #include "platform/DesktopReview.h"
+#include "platform/Haptics.h"
 #include "platform/PushClient.h"
 #include "support/ScratchFolder.h"
 #include "support/UiTest.h"
@@ -199,6 +201,30 @@ TEST_F(DesktopServicesTest, AScheduleThatCannotBeWrittenIsLoggedWithItsFile) {
     auto error = std::find_if(logs.begin(), logs.end(), [](const Line& l) { return l.type == engine::LogType::Error; });
     EXPECT_TRUE(error->message.starts_with("[Notifications] The schedule is not kept: ")) << error->message;
     EXPECT_NE(error->message.find(file.string()), std::string::npos) << error->message;
+}
+
+TEST_F(DesktopServicesTest, HapticsSayOnlyWhenTheControllerToRumbleIsMissingAgain) {
+    bool attached = false;
+    engine::Device::SetHandlers({nullptr, [&attached](int) { return attached; }});
+    auto missing = [this] {
+        return std::count_if(logs.begin(), logs.end(),
+                             [](const Line& l) { return l.message.ends_with("(no game controller to rumble)"); });
+    };
+    platform::DesktopHaptics haptics;
+    haptics.Pop();
+    haptics.Peek();
+    haptics.Nope();
+    driver.Seconds(0.2);
+    EXPECT_EQ(missing(), 1);
+    EXPECT_TRUE(Logged("[Haptics] pop: 50 ms pulse (no game controller to rumble)"));
+
+    attached = true;
+    haptics.Pop();
+    attached = false;
+    haptics.Peek();
+    EXPECT_EQ(missing(), 2);
+    EXPECT_TRUE(Logged("[Haptics] peek: 100 ms pulse (no game controller to rumble)"));
+    engine::Device::SetHandlers({});
 }
 
 TEST_F(DesktopServicesTest, TheReviewFlowIsADialogThatCompletesWithoutAnError) {
