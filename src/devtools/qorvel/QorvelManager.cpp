@@ -6,12 +6,15 @@
 
 namespace qorvel {
 
+namespace {
+// Each test starts as a fresh run does.
+[[maybe_unused]] const bool kResetRegistered = [] {
+    engine::Engine::AddResetHook([] { QorvelManager::instance = {}; });
+    return true;
+}();
+}  // namespace
+
 void QorvelManager::Start() {
-    static bool resetRegistered = false;
-    if (!resetRegistered) {
-        resetRegistered = true;
-        engine::Engine::AddResetHook([] { instance = {}; });
-    }
     if (QorvelManager* kept = instance.Get(); kept && kept != this) {
         engine::GameObject::Destroy(&gameObject());
         return;
