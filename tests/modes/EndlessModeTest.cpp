@@ -67,6 +67,7 @@ protected:
 TEST_F(EndlessModeTest, OutsideEndlessThePanelAndHeartsAreHiddenAndTheAnswerButtonInvisible) {
     Boot();
     StartFromMenu("Easy");
+    RedrawUntilTwoNumbers([this] { StartGame(GameType::NewGame); });
     EXPECT_FALSE(Shown("Game/Canvas/SafeArea/EndlessPanel"));
     EXPECT_TRUE(Shown("Game/Canvas/SafeArea/TopBar/Clock"));
     PlaceEveryTile(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "modes/EndlessModeController.h"
 #include "modes/QuizAnswerButton.h"
 #include "support/GameSceneTest.h"
 #include "support/QuizAnswer.h"
@@ -104,7 +105,14 @@ TEST_F(ModesEndToEndTest, AnEndlessRunFromTheMenuThroughThreeStagesHeartsBoughtA
     EXPECT_EQ(TextOf(kPanel + "/Stage/Value"), "3");
 
     // Wrong boards: heart 2, then heart 1, each with the input blocked for 1.44 s; the third shows
-    // the game-over panel at once.
+    // the game-over panel at once. A stage board of one number repeated is drawn again, as the
+    // next-stage button draws it.
+    RedrawUntilTwoNumbers(
+        [this] {
+            automation.Find("Game/Canvas/EndlessModeController")->GetComponent<EndlessModeController>()->NextStage();
+            WaitForGame();
+        },
+        3);
     FillFromLabels(true);
     Tap(kAnswer);
     EXPECT_TRUE(Blocked());

@@ -188,15 +188,22 @@ protected:
         Tap("WheelOfFortune/Canvas/Reward/Card/Button");
         Tap("WheelOfFortune/Canvas/SafeArea/Spin/AdSpin");
     }
-    // A new endless run on a board that hides at least two different numbers, so that a swap of two
-    // tiles can make it wrong; the boards are drawn from the clock.
-    void StartEndlessWithTwoNumbers() {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            StartGame(GameType::NewEndless);
+    // While the board on screen hides one number only, draws another with `redraw`, `tries` times at
+    // most: a swap of two tiles cannot make such a board wrong, and the boards are drawn from the clock.
+    void RedrawUntilTwoNumbers(const std::function<void()>& redraw, int tries = 20) {
+        for (int attempt = 0; attempt < tries; ++attempt) {
             const std::vector<engine::Vector2> spots = HiddenSpots();
             if (FirstOfAnotherSolution(spots) < spots.size()) return;
+            redraw();
+            if (HasFatalFailure()) return;
         }
-        FAIL() << "twenty endless boards in a row hid one number only";
+        const std::vector<engine::Vector2> spots = HiddenSpots();
+        ASSERT_LT(FirstOfAnotherSolution(spots), spots.size()) << "this board and " << tries << " more hid one number only";
+    }
+    // A new endless run on a board that hides at least two different numbers.
+    void StartEndlessWithTwoNumbers() {
+        StartGame(GameType::NewEndless);
+        RedrawUntilTwoNumbers([this] { StartGame(GameType::NewEndless); });
     }
     // The hidden spots in board order with the solution each holds.
     std::vector<engine::Vector2> HiddenSpots() {
