@@ -43,7 +43,6 @@ protected:
     bool Tappable(int day) const { return Day(day)->GetComponent<engine::Button>()->IsInteractable(); }
     bool Selected(int day) const { return Day(day)->FindChild("Selection")->activeSelf(); }
     float Alpha(const std::string& path) const { return automation.Find(path)->GetComponent<engine::CanvasGroup>()->alpha; }
-    std::string Text(const std::string& path) const { return automation.Find(path)->GetComponent<engine::Text>()->text; }
 };
 
 TEST_F(DailySceneTest, MarchOf2025StartsOnASaturdayAfterSixEmptyCellsInSixRows) {

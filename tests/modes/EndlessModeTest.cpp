@@ -26,10 +26,6 @@ protected:
     BuyLife& Buy() const { return *automation.Find(kGameOver)->GetComponent<BuyLife>(); }
     engine::CanvasGroup& AnswerButton() const { return *automation.Find(kAnswer)->GetComponent<engine::CanvasGroup>(); }
     float AnswerY() const { return engine::RectTransform::Of(*automation.Find(kAnswer)).anchoredPosition().y; }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object && object->activeInHierarchy();
-    }
     bool Blocked() const {
         auto* block = automation.Find("Game/Overlay/InputBlock")->GetComponent<InputBlockController>();
         return block->blockImage->raycastTarget;
@@ -82,7 +78,7 @@ TEST_F(EndlessModeTest, TheLastTileShowsTheAnswerButtonAndTakingOneOffHidesIt) {
     StartGame(GameType::NewEndless);
     EXPECT_TRUE(Shown("Game/Canvas/SafeArea/EndlessPanel/Hearts"));
     EXPECT_FALSE(Shown("Game/Canvas/SafeArea/TopBar/Clock"));
-    EXPECT_EQ(automation.Find("Game/Canvas/SafeArea/EndlessPanel/Stage/Value")->GetComponent<engine::Text>()->text, "0");
+    EXPECT_EQ(Text("Game/Canvas/SafeArea/EndlessPanel/Stage/Value"), "0");
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(HeartFull(i)) << i;
     const float hidden = Mode().buttonAnswerDefaultPositionY;
     EXPECT_FALSE(Shown(kAnswer) && AnswerButton().alpha > 0);
@@ -153,7 +149,7 @@ TEST_F(EndlessModeTest, AWrongBoardWavesBlocksInputThenPlaysTheHeartJustLostAndS
     automation.Seconds(0.1);
     EXPECT_FALSE(Blocked()) << "input returns 1.44 s after the submission";
     EXPECT_TRUE(Shown(kLifePanel));
-    EXPECT_EQ(automation.Find(std::string(kLifePanel) + "/Card/Stage/Value")->GetComponent<engine::Text>()->text, "0");
+    EXPECT_EQ(Text(std::string(kLifePanel) + "/Card/Stage/Value"), "0");
 
     Tap(std::string(kLifePanel) + "/Card/Continue");
     LoseHeart();
@@ -331,8 +327,8 @@ TEST_F(EndlessModeTest, TheNextStageKeepsTheRunAndANewRunStartsAtStageZeroWithTh
     EXPECT_EQ(State().currentGameSettings, run);
     EXPECT_NE(run->mapSeed, seed);
     EXPECT_EQ(Hearts(), 2);
-    EXPECT_EQ(automation.Find("Game/Canvas/SafeArea/EndlessPanel/Stage/Value")->GetComponent<engine::Text>()->text, "1");
-    EXPECT_EQ(automation.Find("Game/Canvas/SafeArea/EndlessPanel/Score/Value")->GetComponent<engine::Text>()->text, "120");
+    EXPECT_EQ(Text("Game/Canvas/SafeArea/EndlessPanel/Stage/Value"), "1");
+    EXPECT_EQ(Text("Game/Canvas/SafeArea/EndlessPanel/Score/Value"), "120");
     EXPECT_FALSE(HeartFull(2));
 
     run->isGameEnded = true;

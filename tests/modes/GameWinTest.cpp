@@ -29,15 +29,6 @@ struct CloseListener : ISceneCloseHandler {
 class GameWinTest : public GameSceneTest {
 protected:
     GameWin& Win() { return *automation.Find("Game/GameWin")->GetComponent<GameWin>(); }
-    bool Shown(const std::string& path) {
-        engine::GameObject* object = automation.Find(path);
-        return object && object->activeInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        engine::GameObject* object = automation.Find(path);
-        engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<none>";
-    }
     int Coins() { return Data().currency[Currency::Coins]; }
     // The rows shown, by name, with their values.
     std::vector<std::pair<std::string, std::string>> Rows() {
@@ -82,7 +73,7 @@ TEST_F(GameWinTest, ACasualWinShowsItsRowsThePreviewAndTheBalanceAndBooksOnce) {
     const int side = Game()->currentMatrixCount;
     WinByTaps();
     EXPECT_EQ(Win().currentMatrixCount, side);
-    EXPECT_EQ(TextOf(kCard + "/Title"), "Congratulations!");
+    EXPECT_EQ(Text(kCard + "/Title"), "Congratulations!");
     const std::string time = Game()->gameTimerController->GetCurrentTimeAsText();
     EXPECT_EQ(Rows(), (std::vector<std::pair<std::string, std::string>>{{"Difficulty", "Easy"}, {"Time", time}}));
     EXPECT_EQ(Buttons(), std::vector<std::string>{"Next"});
@@ -92,7 +83,7 @@ TEST_F(GameWinTest, ACasualWinShowsItsRowsThePreviewAndTheBalanceAndBooksOnce) {
     engine::RectTransform& preview = engine::RectTransform::Of(*automation.Find(kCard + "/MapPreview"));
     EXPECT_EQ(preview.size().x, preview.size().y);
     EXPECT_EQ(Coins(), 10);
-    EXPECT_EQ(TextOf(kCard + "/Coins/Value"), "10") << "the balance on screen follows the coins paid";
+    EXPECT_EQ(Text(kCard + "/Coins/Value"), "10") << "the balance on screen follows the coins paid";
     EXPECT_NE(SaveFileText().find("\"Coins\":10"), std::string::npos) << "saved at once";
     EXPECT_EQ(Data().allStatistics[Difficulty::Easy].gamesWon, 1);
     EXPECT_TRUE(Data().currentGame && Data().currentGame->isGameEnded);
@@ -158,7 +149,7 @@ TEST_F(GameWinTest, ASkippedCoinsPageLeadsToTheMenuOrANewGameChosenOnTop) {
     WinByTaps();
     EXPECT_EQ(shells.canClose, std::vector<bool>{false}) << "the win blocks closing";
     OpenCoinsPage();
-    EXPECT_EQ(TextOf(kPage + "/SafeArea/Centre/Counter/Text"), "+10");
+    EXPECT_EQ(Text(kPage + "/SafeArea/Centre/Counter/Text"), "+10");
     EXPECT_TRUE(engine::CanvasGroup::IsInteractable(*automation.Find(kPage + "/SafeArea/Buttons/Skip")));
     Tap(kPage + "/SafeArea/Buttons/Skip");
     automation.Seconds(1.1);
@@ -210,8 +201,8 @@ TEST_F(GameWinTest, AClaimWatchedToTheEndPaysTwentyMoreAndLeavesThePageByItself)
     ASSERT_NE(Ad(), nullptr);
     automation.Seconds(10.1);
     EXPECT_EQ(Coins(), 30);
-    EXPECT_EQ(TextOf(kPage + "/SafeArea/Centre/Counter/Text"), "+30");
-    EXPECT_EQ(TextOf(kCard + "/Coins/Value"), "30");
+    EXPECT_EQ(Text(kPage + "/SafeArea/Centre/Counter/Text"), "+30");
+    EXPECT_EQ(Text(kCard + "/Coins/Value"), "30");
     EXPECT_NE(SaveFileText().find("\"Coins\":30"), std::string::npos);
     EXPECT_TRUE(Logged("[Metrics] Sending finish_game_claim_x3"));
     Tap("DontDestroyOnLoad/Advertisement/Close");
@@ -245,7 +236,7 @@ TEST_F(GameWinTest, AQuizEndShowsItsCountersWithoutAPreviewAndLeadsToANewQuiz) {
     State().quizWrongAnswers = 2;
     State().quizScore = 600;
     RaiseWin(EndScreenType::Default);
-    EXPECT_EQ(TextOf(kCard + "/Title"), "Congratulations!");
+    EXPECT_EQ(Text(kCard + "/Title"), "Congratulations!");
     EXPECT_EQ(Rows(), (std::vector<std::pair<std::string, std::string>>{
                           {"CorrectAnswers", "7"}, {"WrongAnswers", "2"}, {"QuizScore", "600"}}));
     EXPECT_FALSE(Shown(kCard + "/MapPreview"));
@@ -262,7 +253,7 @@ TEST_F(GameWinTest, AClearedEndlessStageShowsTheRunAndLeadsToTheNextStage) {
     OpenGame(GameType::NewEndless);
     RaiseWin(EndScreenType::StageClear);
     PlayerData::CurrentGame& run = *State().currentGameSettings;
-    EXPECT_EQ(TextOf(kCard + "/Title"), "Stage clear!");
+    EXPECT_EQ(Text(kCard + "/Title"), "Stage clear!");
     EXPECT_EQ(run.stage(), 1);
     EXPECT_GE(run.score, 110);
     EXPECT_LE(run.score, 130);
@@ -289,7 +280,7 @@ TEST_F(GameWinTest, AGivenUpEndlessRunPaysNothingAndOffersANewRunAtOnce) {
     State().currentGameSettings->score = 360;
     Data().endlessMaxScore = 400;
     RaiseWin(EndScreenType::EndlessEnd);
-    EXPECT_EQ(TextOf(kCard + "/Title"), "Game over");
+    EXPECT_EQ(Text(kCard + "/Title"), "Game over");
     EXPECT_EQ(Coins(), 0);
     EXPECT_TRUE(State().currentGameSettings->isGameEnded);
     EXPECT_EQ(State().currentGameSettings->stage(), 3);

@@ -26,10 +26,6 @@ protected:
         engine::Text* text = object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
         return text ? text->text : "<none>";
     }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object && object->activeInHierarchy();
-    }
     std::string SaveFileText() const { return ScratchFolder::Read(data / "PlayerData.json"); }
     bool Blocked() const {
         return automation.Find("Game/Overlay/InputBlock")->GetComponent<InputBlockController>()->blockImage->raycastTarget;

@@ -56,10 +56,6 @@ protected:
         Tap(kWelcomeNext);
         return *automation.Find("Onboarding/Tutorial")->GetComponent<TutorialController>();
     }
-    bool Shown(const std::string& path) {
-        GameObject* o = automation.Find(path);
-        return o && o->activeInHierarchy();
-    }
     float Alpha(const std::string& path) { return automation.Find(path)->GetComponent<engine::Text>()->color.a; }
     bool Touchable(const std::string& path) {
         return automation.Find(path)->GetComponent<engine::CanvasGroup>()->blocksRaycasts;

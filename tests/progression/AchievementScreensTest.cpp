@@ -26,7 +26,6 @@ protected:
         automation.Frames(3);
     }
     bool MedalShown() const { return engine::SceneManager::GetSceneByName(AchievementsChecker::MedalScene) != nullptr; }
-    std::string Text(const std::string& path) const { return automation.Find(path)->GetComponent<engine::Text>()->text; }
     size_t Count(const std::string& message) const {
         size_t n = 0;
         for (const Line& line : logs) n += line.message == message;

@@ -24,7 +24,6 @@ protected:
             if (row->activeSelf() && !row->isDestroying()) rows.push_back(row.get());
         return rows;
     }
-    std::string Text(const std::string& path) const { return automation.Find(path)->GetComponent<engine::Text>()->text; }
     static std::string RowText(engine::GameObject& row, const char* child) {
         return row.FindChild(child)->GetComponent<engine::Text>()->text;
     }

@@ -25,6 +25,7 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/EditorData.h"
 #include "scenes/Scenes.h"
+#include "support/AutomationReads.h"
 #include "support/EngineTest.h"
 #include "support/GrantedPermission.h"
 #include "support/ScratchFolder.h"
@@ -104,15 +105,8 @@ protected:
 
     PlayerData& Data() { return DataStorage::Instance().PlayerData; }
     GameStateController& State() { return GameStateController::Instance(); }
-    // The text of the label at `path`, or a note that there is none.
-    std::string Text(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object ? object->GetComponent<engine::Text>()->text : "(missing " + path + ")";
-    }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object && object->activeInHierarchy();
-    }
+    std::string Text(const std::string& path) const { return TextAt(automation, path); }
+    bool Shown(const std::string& path) const { return ShownAt(automation, path); }
 
     // A tapped tray tile flies for 0.25 s, over other spots; the tap waits for it to land, as a
     // player's next tap would.
