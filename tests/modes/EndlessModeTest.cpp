@@ -9,15 +9,12 @@
 #include "modes/EndlessModeController.h"
 #include "support/GameSceneTest.h"
 #include "support/WinCounter.h"
-#include "ui/InputBlockController.h"
 
 namespace {
 
 // Endless runs in the whole game, played through the automation driver.
 class EndlessModeTest : public GameSceneTest {
 protected:
-    static constexpr const char* kAnswer = "Game/Canvas/SafeArea/Answer";
-    static constexpr const char* kLifePanel = "Game/Endless/LifeLost";
     static constexpr const char* kGameOver = "Game/Endless/GameOver";
 
     EndlessModeController& Mode() const {
@@ -26,27 +23,12 @@ protected:
     BuyLife& Buy() const { return *automation.Find(kGameOver)->GetComponent<BuyLife>(); }
     engine::CanvasGroup& AnswerButton() const { return *automation.Find(kAnswer)->GetComponent<engine::CanvasGroup>(); }
     float AnswerY() const { return engine::RectTransform::Of(*automation.Find(kAnswer)).anchoredPosition().y; }
-    bool Blocked() const {
-        auto* block = automation.Find("Game/Overlay/InputBlock")->GetComponent<InputBlockController>();
-        return block->blockImage->raycastTarget;
-    }
-    // The full heart of the row at an index: drawn, and not fading.
-    bool HeartFull(int index) const {
-        engine::GameObject* full = automation.Find(engine::Format("Game/Canvas/SafeArea/EndlessPanel/Hearts/Heart_{0}/Full", index));
-        return full->activeSelf() && full->GetComponent<engine::Image>()->color.a > 0.99f;
-    }
     int Hearts() { return State().currentGameSettings->hearts; }
     // The wave's log lines so far.
     int Waves() const {
         int waves = 0;
         for (const auto& line : logs) waves += line.message.rfind("[Animation] ", 0) == 0;
         return waves;
-    }
-    // A wrong board submitted, and the loss played to its end.
-    void LoseHeart() {
-        Tap(kAnswer);
-        automation.Seconds(1.5);
-        if (Shown(kLifePanel)) Tap(std::string(kLifePanel) + "/Card/Continue");
     }
     void StartWrongBoard() {
         StartEndlessWithTwoNumbers();

@@ -4,14 +4,12 @@
 #include "modes/QuizAnswerButton.h"
 #include "support/GameSceneTest.h"
 #include "support/QuizAnswer.h"
-#include "ui/InputBlockController.h"
 
 namespace {
 
 const std::string kMenu = "MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/";
 const std::string kWin = "Game/GameWin/WinPanel/Card";
 const std::string kCoinsPage = "Game/GameWin/CoinsPage";
-const std::string kAnswer = "Game/Canvas/SafeArea/Answer";
 const std::string kGameOver = "Game/Endless/GameOver/Card";
 const std::string kPanel = "Game/Canvas/SafeArea/EndlessPanel";
 // The coins page's fade, the glow's head start, the coin, and the page buttons' fade.
@@ -27,13 +25,6 @@ protected:
         return text ? text->text : "<none>";
     }
     std::string SaveFileText() const { return ScratchFolder::Read(data / "PlayerData.json"); }
-    bool Blocked() const {
-        return automation.Find("Game/Overlay/InputBlock")->GetComponent<InputBlockController>()->blockImage->raycastTarget;
-    }
-    bool HeartFull(int index) const {
-        engine::GameObject* full = automation.Find(engine::Format("{0}/Hearts/Heart_{1}/Full", kPanel, index));
-        return full->activeSelf() && full->GetComponent<engine::Image>()->color.a > 0.99f;
-    }
     void WaitForGame() {
         automation.Frames(3);
         ASSERT_NE(Game(), nullptr);
@@ -69,12 +60,6 @@ protected:
         automation.Seconds(kUntilPageButtons);
         Tap(kCoinsPage + "/SafeArea/Buttons/Skip");
         automation.Seconds(1.1);
-    }
-    // A wrong board submitted and its loss played out.
-    void SubmitWrong() {
-        Tap(kAnswer);
-        automation.Seconds(1.5);
-        if (Shown("Game/Endless/LifeLost")) Tap("Game/Endless/LifeLost/Card/Continue");
     }
     int Hearts() const { return GameStateController::Instance().currentGameSettings->hearts; }
 };
@@ -119,7 +104,7 @@ TEST_F(ModesEndToEndTest, AnEndlessRunFromTheMenuThroughThreeStagesHeartsBoughtA
     EXPECT_FALSE(HeartFull(2));
     EXPECT_TRUE(HeartFull(1));
     Tap("Game/Endless/LifeLost/Card/Continue");
-    SubmitWrong();
+    LoseHeart();
     EXPECT_FALSE(HeartFull(1));
     Tap(kAnswer);
     EXPECT_TRUE(Shown(kGameOver));
@@ -133,14 +118,14 @@ TEST_F(ModesEndToEndTest, AnEndlessRunFromTheMenuThroughThreeStagesHeartsBoughtA
     EXPECT_NE(SaveFileText().find("\"hearts\":1"), std::string::npos);
 
     // One for an ad watched to its end, coins unchanged; none for an ad closed early.
-    SubmitWrong();
+    LoseHeart();
     ASSERT_TRUE(Shown(kGameOver));
     Tap(kGameOver + "/BuyForAd");
     automation.Seconds(10.5);
     Tap("DontDestroyOnLoad/Advertisement/Close");
     EXPECT_EQ(Hearts(), 1);
     EXPECT_EQ(Data().currency[Currency::Coins], 0);
-    SubmitWrong();
+    LoseHeart();
     Tap(kGameOver + "/BuyForAd");
     automation.Seconds(3);
     automation.KeyBack();

@@ -29,6 +29,7 @@
 #include "support/EngineTest.h"
 #include "support/GrantedPermission.h"
 #include "support/ScratchFolder.h"
+#include "ui/InputBlockController.h"
 
 // The whole game in process: the start-up scene, its modules and the real scenes, played through
 // the automation driver in a 540 x 960 window.
@@ -194,10 +195,30 @@ protected:
         const std::vector<engine::Vector2> spots = HiddenSpots();
         ASSERT_LT(FirstOfAnotherSolution(spots), spots.size()) << "this board and " << tries << " more hid one number only";
     }
+    // The endless answer button, and the panel that offers to play on after a lost heart.
+    static constexpr const char* kAnswer = "Game/Canvas/SafeArea/Answer";
+    static constexpr const char* kLifePanel = "Game/Endless/LifeLost";
+
     // A new endless run on a board that hides at least two different numbers.
     void StartEndlessWithTwoNumbers() {
         StartGame(GameType::NewEndless);
         RedrawUntilTwoNumbers([this] { StartGame(GameType::NewEndless); });
+    }
+    // Whether the overlay takes every touch, as during a lost heart.
+    bool Blocked() const {
+        auto* block = automation.Find("Game/Overlay/InputBlock")->GetComponent<InputBlockController>();
+        return block->blockImage->raycastTarget;
+    }
+    // The full heart of the row at an index: drawn, and not fading.
+    bool HeartFull(int index) const {
+        engine::GameObject* full = automation.Find(engine::Format("Game/Canvas/SafeArea/EndlessPanel/Hearts/Heart_{0}/Full", index));
+        return full->activeSelf() && full->GetComponent<engine::Image>()->color.a > 0.99f;
+    }
+    // A wrong board submitted, and the loss played to its end.
+    void LoseHeart() {
+        Tap(kAnswer);
+        automation.Seconds(1.5);
+        if (Shown(kLifePanel)) Tap(std::string(kLifePanel) + "/Card/Continue");
     }
     // The hidden spots in board order with the solution each holds.
     std::vector<engine::Vector2> HiddenSpots() {
