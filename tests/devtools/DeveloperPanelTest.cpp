@@ -188,15 +188,14 @@ TEST_F(DeveloperPanelTest, TheHiddenShareSliderAndTheCurrencyButtons) {
     EXPECT_EQ(State().GetDifficultySettings(Difficulty::Easy)->percentToHide, 10);
 
     const int coins = Data().currency[Currency::Coins];
-    const std::string savedFile = data.path / "PlayerData.json";
     Tap(kSections + "Currencies/Header");
     Tap(kSections + "Currencies/Content/AddCoins");
     Tap(kSections + "Currencies/Content/AddHint");
     EXPECT_EQ(Data().currency[Currency::Coins], coins + 120);
-    EXPECT_EQ(ScratchFolder::Read(savedFile).find(engine::Format("\"Coins\":{0}", coins + 120)), std::string::npos);
+    EXPECT_EQ(SaveFileText().find(engine::Format("\"Coins\":{0}", coins + 120)), std::string::npos);
     Tap(kSections + "Currencies/Content/AddCoinsSaved");
     EXPECT_EQ(Data().currency[Currency::Coins], coins + 1120);
-    EXPECT_NE(ScratchFolder::Read(savedFile).find(engine::Format("{0}", coins + 1120)), std::string::npos);
+    EXPECT_NE(SaveFileText().find(engine::Format("{0}", coins + 1120)), std::string::npos);
 
     StartGame();
     EXPECT_EQ(Game()->currentDifficultySettings.percentToHide, 10);

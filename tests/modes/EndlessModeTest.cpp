@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "board/HeartController.h"
@@ -34,11 +32,6 @@ protected:
         StartEndlessWithTwoNumbers();
         PlaceEveryTile(true);
         automation.Seconds(0.5);
-    }
-    // The save file as it stands on disk.
-    nlohmann::json SavedFile() const {
-        std::ifstream in(data.path / "PlayerData.json");
-        return nlohmann::json::parse(in);
     }
 };
 
@@ -201,7 +194,7 @@ TEST_F(EndlessModeTest, AHeartBoughtWithExactlyTheCostIsSavedWithTheRunAndTheCoi
     EXPECT_TRUE(HeartFull(0));
     EXPECT_FALSE(HeartFull(1));
 
-    nlohmann::json saved = SavedFile();
+    nlohmann::json saved = nlohmann::json::parse(SaveFileText());
     EXPECT_EQ(saved["currentEndlessGame"]["hearts"], 1);
     EXPECT_EQ(saved["currentEndlessGame"]["mapSeed"], State().currentGameSettings->mapSeed);
     EXPECT_EQ(saved["currentEndlessGame"]["placedCells"].size(), Game()->hiddenCells.size());
@@ -269,7 +262,7 @@ TEST_F(EndlessModeTest, AnAdWatchedToItsEndGivesAHeartAndOneClosedEarlyNone) {
     EXPECT_EQ(Hearts(), 1);
     EXPECT_FALSE(Shown(kGameOver));
     EXPECT_EQ(Data().currency[Currency::Coins], 50);
-    EXPECT_EQ(SavedFile()["currentEndlessGame"]["hearts"], 1);
+    EXPECT_EQ(nlohmann::json::parse(SaveFileText())["currentEndlessGame"]["hearts"], 1);
 }
 
 TEST_F(EndlessModeTest, ARightBoardAfterABoughtHeartClearsTheStage) {

@@ -61,7 +61,6 @@ protected:
         automation.Seconds(kUntilPageButtons);
         ASSERT_TRUE(Shown(kPage));
     }
-    std::string SaveFileText() const { return ScratchFolder::Read(data / "PlayerData.json"); }
     engine::GameObject* Ad() const { return automation.Find("DontDestroyOnLoad/Advertisement"); }
 };
 

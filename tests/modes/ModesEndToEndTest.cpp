@@ -24,7 +24,6 @@ protected:
         engine::Text* text = object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
         return text ? text->text : "<none>";
     }
-    std::string SaveFileText() const { return ScratchFolder::Read(data / "PlayerData.json"); }
     void WaitForGame() {
         automation.Frames(3);
         ASSERT_NE(Game(), nullptr);

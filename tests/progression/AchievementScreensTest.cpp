@@ -47,7 +47,7 @@ TEST_F(AchievementScreensTest, NewMedalsArePresentedOneAfterTheOtherEachWithItsD
     EXPECT_EQ(Count("[Achievements] FirstWin First Win"), 1u);
     EXPECT_TRUE(Data().achievements.ContainsKey("FirstWin"));
     EXPECT_FALSE(Data().achievements.ContainsKey("FirstGame")) << "earned when its presentation starts";
-    EXPECT_NE(ScratchFolder::Read(data / "PlayerData.json").find("\"FirstWin\":{\"dateTime\":\"2025-03-14T"), std::string::npos) << ScratchFolder::Read(data / "PlayerData.json");
+    EXPECT_NE(SaveFileText().find("\"FirstWin\":{\"dateTime\":\"2025-03-14T"), std::string::npos) << SaveFileText();
 
     CloseOnTop("AchievementShow/Canvas/SafeArea/Continue");
     automation.Frames(2);

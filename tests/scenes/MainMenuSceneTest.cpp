@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(Shown(kCard + "MapPreview/GridContent/Board"));
         EXPECT_EQ(Coins(), coins);
         EXPECT_EQ(Text(kCard + "Coins/Value"), std::to_string(coins));
-        EXPECT_NE(ScratchFolder::Read(data / "PlayerData.json").find("\"Coins\":" + std::to_string(coins)), std::string::npos);
+        EXPECT_NE(SaveFileText().find("\"Coins\":" + std::to_string(coins)), std::string::npos);
         automation.KeyBack();
         automation.Seconds(0.5);
         EXPECT_TRUE(Solved()) << "the back key does nothing after a win";
@@ -100,7 +100,7 @@ TEST_F(MainMenuSceneTest, AFreshPlayerGoesFromTheWelcomePageThroughTwoWinsBackTo
     automation.KeyBack();
     automation.Frames(3);
     Relaunch([&] {
-        std::string file = ScratchFolder::Read(data / "PlayerData.json");
+        std::string file = SaveFileText();
         const std::string none = "\"Hints\":0";
         ASSERT_NE(file.find(none), std::string::npos) << file;
         file.replace(file.find(none), none.size(), "\"Hints\":" + std::to_string(spots));

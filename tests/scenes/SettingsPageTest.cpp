@@ -89,7 +89,7 @@ TEST_F(SettingsPageRunTest, ATypedNameIsSavedShownAndKept) {
     field->OnTextInput("Line\nbreak" + std::string(190, 'z'));
     TapOn("Profile/SaveName");
     EXPECT_EQ(Data().playerName, "Linebreak" + std::string(10, 'z'));
-    EXPECT_NE(ScratchFolder::Read(data / "PlayerData.json").find("\"Linebreakzzzzzzzzzz\""), std::string::npos);
+    EXPECT_NE(SaveFileText().find("\"Linebreakzzzzzzzzzz\""), std::string::npos);
 }
 
 TEST_P(SettingsPageTest, ThePageInBothThemesAndLanguages) {

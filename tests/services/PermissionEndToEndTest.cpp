@@ -17,7 +17,7 @@ protected:
     PermissionEndToEndTest() { permissionGranted = false; }
 
     NotificationPermissionGranted Saved() const {
-        return PlayerData::FromJson(nlohmann::ordered_json::parse(ScratchFolder::Read(data / "PlayerData.json"))).notificationPermission;
+        return PlayerData::FromJson(nlohmann::ordered_json::parse(SaveFileText())).notificationPermission;
     }
     // Whether the pointer and the back key reach the menu, or only the dialog.
     bool MenuTakesInput() const { return engine::EventSystem::modal() == nullptr; }

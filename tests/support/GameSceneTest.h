@@ -106,6 +106,8 @@ protected:
 
     PlayerData& Data() { return DataStorage::Instance().PlayerData; }
     GameStateController& State() { return GameStateController::Instance(); }
+    // The save file as it stands on disk.
+    std::string SaveFileText() const { return ScratchFolder::Read(data / "PlayerData.json"); }
     std::string Text(const std::string& path) const { return TextAt(automation, path); }
     bool Shown(const std::string& path) const { return ShownAt(automation, path); }
 
