@@ -13,8 +13,6 @@ namespace {
 
 const std::string kCard = "Game/GameWin/WinPanel/Card";
 const std::string kPage = "Game/GameWin/CoinsPage";
-// The coins page's fade, the glow's head start, the coin, and the page buttons' fade.
-constexpr double kUntilPageButtons = 0.5 + 0.2 + 1.25 + 0.8 + 0.2;
 
 // What the scene shells are told about closing.
 struct CloseListener : ISceneCloseHandler {
@@ -55,11 +53,6 @@ protected:
         automation.Frames(2);
         automation.Seconds(0.6);
         ASSERT_NE(Game(), nullptr);
-    }
-    void OpenCoinsPage() {
-        Tap(kCard + "/Buttons/Next");
-        automation.Seconds(kUntilPageButtons);
-        ASSERT_TRUE(Shown(kPage));
     }
     engine::GameObject* Ad() const { return automation.Find("DontDestroyOnLoad/Advertisement"); }
 };
@@ -178,9 +171,7 @@ TEST_F(GameWinTest, ANewGameChosenFromTheResultScreenStartsIt) {
     Boot();
     StartFromMenu("Easy");
     WinByTaps();
-    OpenCoinsPage();
-    Tap(kPage + "/SafeArea/Buttons/Skip");
-    automation.Seconds(1.1);
+    SkipCoinsPage();
     OpenOnTop(kCard + "/Buttons/NewGame");
     Tap("SelectDifficulty/Canvas/Difficulty/Card/Hard");
     automation.Frames(3);
@@ -240,9 +231,7 @@ TEST_F(GameWinTest, AQuizEndShowsItsCountersWithoutAPreviewAndLeadsToANewQuiz) {
                           {"CorrectAnswers", "7"}, {"WrongAnswers", "2"}, {"QuizScore", "600"}}));
     EXPECT_FALSE(Shown(kCard + "/MapPreview"));
     EXPECT_EQ(Coins(), 10);
-    OpenCoinsPage();
-    Tap(kPage + "/SafeArea/Buttons/Skip");
-    automation.Seconds(1.1);
+    SkipCoinsPage();
     EXPECT_EQ(Buttons(), (std::vector<std::string>{"MainMenu", "NewGameQuiz"}));
 }
 
@@ -266,9 +255,7 @@ TEST_F(GameWinTest, AClearedEndlessStageShowsTheRunAndLeadsToTheNextStage) {
                                                                        {"TopRanking", top}}));
     EXPECT_EQ(Coins(), 10);
     EXPECT_TRUE(Shown(kCard + "/MapPreview/GridContent/Board"));
-    OpenCoinsPage();
-    Tap(kPage + "/SafeArea/Buttons/Skip");
-    automation.Seconds(1.1);
+    SkipCoinsPage();
     EXPECT_EQ(Buttons(), std::vector<std::string>{"NextStage"});
 }
 

@@ -9,11 +9,8 @@ namespace {
 
 const std::string kMenu = "MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/";
 const std::string kWin = "Game/GameWin/WinPanel/Card";
-const std::string kCoinsPage = "Game/GameWin/CoinsPage";
 const std::string kGameOver = "Game/Endless/GameOver/Card";
 const std::string kPanel = "Game/Canvas/SafeArea/EndlessPanel";
-// The coins page's fade, the glow's head start, the coin, and the page buttons' fade.
-constexpr double kUntilPageButtons = 0.5 + 0.2 + 1.25 + 0.8 + 0.2;
 
 // Both modes from the main menu to their end screens, played through the automation driver as a
 // player would: boards solved from the hidden spots' labels, quiz answers worked out from the label.
@@ -52,14 +49,6 @@ protected:
         }
         automation.Seconds(0.5);
     }
-    // From the end screen through the skipped coins page to its result buttons.
-    void SkipCoinsPage() {
-        automation.Seconds(0.6);
-        Tap(kWin + "/Buttons/Next");
-        automation.Seconds(kUntilPageButtons);
-        Tap(kCoinsPage + "/SafeArea/Buttons/Skip");
-        automation.Seconds(1.1);
-    }
     int Hearts() const { return GameStateController::Instance().currentGameSettings->hearts; }
 };
 
@@ -74,6 +63,7 @@ TEST_F(ModesEndToEndTest, AnEndlessRunFromTheMenuThroughThreeStagesHeartsBoughtA
         EXPECT_EQ(TextOf(kPanel + "/Score/Value"), std::to_string(score));
         FillFromLabels(false);
         Tap(kAnswer);
+        automation.Seconds(0.6);
         SkipCoinsPage();
         Tap(kWin + "/Buttons/NextStage");
         WaitForGame();
@@ -198,6 +188,7 @@ TEST_F(ModesEndToEndTest, AQuizFromTheMenuToItsEndScreen) {
     EXPECT_NE(SaveFileText().find("\"quizMaxScore\":240"), std::string::npos);
     EXPECT_TRUE(Logged("Posted new score to leaderboard Quiz"));
 
+    automation.Seconds(0.6);
     SkipCoinsPage();
     Tap(kWin + "/Buttons/NewGameQuiz");
     WaitForGame();

@@ -10,8 +10,6 @@ namespace {
 constexpr const char* kPage = "MainMenu/Canvas/SafeArea/Pages/Page0/";
 const std::string kCard = "Game/GameWin/WinPanel/Card/";
 const std::string kCoinsPage = "Game/GameWin/CoinsPage/";
-// From the result card's Next until the coins page's buttons take touches.
-constexpr double kUntilPageButtons = 3;
 
 // The road from the first launch through the menu and the difficulty choice to a game, two wins
 // and back, played through the driver on a fresh data folder.
@@ -40,10 +38,9 @@ protected:
         EXPECT_TRUE(Solved()) << "the back key does nothing after a win";
         EXPECT_EQ(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
     }
+    // The coins page up with its buttons, counting the win's ten coins.
     void OpenCoinsPage() {
-        Tap(kCard + "Buttons/Next");
-        automation.Seconds(kUntilPageButtons);
-        ASSERT_TRUE(Shown(kCoinsPage));
+        GameSceneTest::OpenCoinsPage();
         EXPECT_EQ(Text(kCoinsPage + "SafeArea/Centre/Counter/Text"), "+10");
     }
     // The time the live game was won in.

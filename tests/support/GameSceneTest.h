@@ -256,6 +256,22 @@ protected:
         }
     }
 
+    // From the result card's Next until the coins page's buttons take touches: the page's fade, the
+    // glow's head start, the coin, and the buttons' fade.
+    static constexpr double kUntilPageButtons = 0.5 + 0.2 + 1.25 + 0.8 + 0.2;
+    // The result card's Next tapped, and the coins page up with its buttons.
+    void OpenCoinsPage() {
+        Tap("Game/GameWin/WinPanel/Card/Buttons/Next");
+        automation.Seconds(kUntilPageButtons);
+        ASSERT_TRUE(Shown("Game/GameWin/CoinsPage"));
+    }
+    // From the result card through the skipped coins page to the card's result buttons.
+    void SkipCoinsPage() {
+        OpenCoinsPage();
+        Tap("Game/GameWin/CoinsPage/SafeArea/Buttons/Skip");
+        automation.Seconds(1.1);
+    }
+
     bool Solved() {
         engine::GameObject* panel = automation.Find("Game/GameWin/WinPanel");
         return panel && panel->activeInHierarchy();
