@@ -101,8 +101,7 @@ TEST_F(DeveloperPanelTest, DraggingTheButtonMovesItWithoutTogglingThePanel) {
     Boot();
     OpenPanel();
     engine::Vector3 before = automation.Find(kPanel + "Button")->transform().position();
-    std::string error;
-    ASSERT_TRUE(automation.Drag(kPanel + "Button", "MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/NewGame", error)) << error;
+    Drag(kPanel + "Button", "MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/NewGame");
     automation.Frames(1);
     EXPECT_NE(automation.Find(kPanel + "Button")->transform().position().y, before.y);
     EXPECT_TRUE(Shown(kPanel + "Panel"));

@@ -22,10 +22,6 @@ protected:
         automation.Frames(2);
         ASSERT_NE(engine::SceneManager::GetSceneByName("Onboarding"), nullptr);
     }
-    void Drag(const std::string& tile, const std::string& to) {
-        std::string error;
-        EXPECT_TRUE(automation.Drag(tile, to, error)) << error;
-    }
     // The pages and steps in order, `look` called on each once it has settled.
     void WalkThrough(const std::function<void(const std::string&)>& look) {
         Open();

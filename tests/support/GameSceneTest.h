@@ -119,6 +119,11 @@ protected:
         automation.Frames(1);
         if (path.rfind("Game/Canvas/SafeArea/Tray/", 0) == 0) automation.Seconds(0.3);
     }
+    // Drags from one object onto another through the driver.
+    void Drag(const std::string& from, const std::string& to) {
+        std::string error;
+        EXPECT_TRUE(automation.Drag(from, to, error)) << error;
+    }
     // Taps a button that opens a scene on top, and waits until its fade-in has ended: until then
     // the scene takes no touches.
     void OpenOnTop(const std::string& button) {
@@ -135,8 +140,7 @@ protected:
         ASSERT_TRUE(tile.cellSlot.Get());
         // A position off the lattice drops the tile on the empty band left of the board.
         std::string target = automation.Find(SpotPath(spot)) ? SpotPath(spot) : "Game/Canvas/SafeArea/TopBar/Pause";
-        std::string error;
-        EXPECT_TRUE(automation.Drag(TileObjectPath(tile), target, error)) << error;
+        Drag(TileObjectPath(tile), target);
     }
 
     // From the menu: a new game of a difficulty (its button's name in the difficulty choice), played
