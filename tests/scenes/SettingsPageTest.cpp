@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/Localization.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "support/ScreenshotTest.h"
 #include "support/WithSettingsPage.h"
-#include "engine/Localization.h"
 #include "ui/ToggleData.h"
 
 namespace {
