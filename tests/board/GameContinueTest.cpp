@@ -119,14 +119,14 @@ TEST_P(UnplayableSaveTest, ASavedGameThatCannotBeRebuiltIsNotOfferedAndStaysInTh
     saved->placedCells = {{1, 2, 2}};
     Data().currentGame = saved;
     DataStorage::Instance().SaveData();
-    std::string before = ScratchFolder::Read(data / "PlayerData.json");
+    std::string before = SaveFileText();
     Relaunch();
     // The difficulty tables of this run have no Insane entry.
     State().GetDifficultySettings(Difficulty::Insane)->difficulty = Difficulty::Hard;
     engine::SceneManager::LoadScene("MainMenu");
     automation.Frames(2);
     EXPECT_FALSE(automation.Find("MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/Continue")->activeInHierarchy());
-    EXPECT_EQ(ScratchFolder::Read(data / "PlayerData.json"), before);
+    EXPECT_EQ(SaveFileText(), before);
     // Asked to continue all the same, the start plays a new game and leaves the record alone.
     State().gameType = GameType::Continue;
     engine::SceneManager::LoadScene("Game");

@@ -99,6 +99,7 @@ TEST_F(HintTest, TheShopOpenedOverAGameFadesInAndTheBackKeyClosesOnlyIt) {
 
 TEST_F(HintTest, AWronglyPlacedTileGoesBackAndThenToARightSpot) {
     StartWithBalance(5, 0);
+    RedrawUntilTwoNumbers([this] { StartGame(GameType::NewGame); });
     std::vector<engine::Vector2> spots = HiddenSpots();
     // Two spots of different solutions get each other's tiles; the rest are right.
     size_t second = FirstOfAnotherSolution(spots);

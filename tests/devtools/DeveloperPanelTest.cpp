@@ -39,10 +39,6 @@ protected:
         EXPECT_NE(object, nullptr) << path;
         return *object->GetComponent<T>();
     }
-    bool Shown(const std::string& path) {
-        engine::GameObject* object = automation.Find(path);
-        return object && object->activeInHierarchy();
-    }
     int Panels() {
         int count = 0;
         for (engine::Scene* scene : engine::SceneManager::GetLoadedScenes())
@@ -105,8 +101,7 @@ TEST_F(DeveloperPanelTest, DraggingTheButtonMovesItWithoutTogglingThePanel) {
     Boot();
     OpenPanel();
     engine::Vector3 before = automation.Find(kPanel + "Button")->transform().position();
-    std::string error;
-    ASSERT_TRUE(automation.Drag(kPanel + "Button", "MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/NewGame", error)) << error;
+    Drag(kPanel + "Button", "MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/NewGame");
     automation.Frames(1);
     EXPECT_NE(automation.Find(kPanel + "Button")->transform().position().y, before.y);
     EXPECT_TRUE(Shown(kPanel + "Panel"));
@@ -154,16 +149,14 @@ TEST_F(DeveloperPanelTest, TheReplayPlaysACopyOfTheLastGameAndTheSavedGameKeepsI
     EXPECT_EQ(State().currentGameSettingsDEV->gameType, GameType::Continue);
     EXPECT_EQ(State().currentGameSettingsDEV->mapSeed, continued.mapSeed);
     EXPECT_NE(State().currentGameSettingsDEV.get(), State().currentGameSettings.get());
-    EXPECT_EQ(automation.Find(kSections + "GameInfo/Content/Info")->GetComponent<engine::Text>()->text,
-              GameInfoText(continued, GameType::Continue));
+    EXPECT_EQ(Text(kSections + "GameInfo/Content/Info"), GameInfoText(continued, GameType::Continue));
     automation.Seconds(2);
     ToMenu();
     ASSERT_NE(Data().currentGame, nullptr);
     const PlayerData::CurrentGame saved = *Data().currentGame;
     Tap(kSections + "DeveloperMenu/Content/Refresh");
     EXPECT_TRUE(Part<engine::Button>(replay).IsInteractable());
-    EXPECT_EQ(automation.Find(kSections + "DeveloperMenu/Content/RecentGame")->GetComponent<engine::Text>()->text,
-              "Recent game found. Ready to replay");
+    EXPECT_EQ(Text(kSections + "DeveloperMenu/Content/RecentGame"), "Recent game found. Ready to replay");
 
     Tap(replay);
     automation.Seconds(0.6);
@@ -188,21 +181,20 @@ TEST_F(DeveloperPanelTest, TheHiddenShareSliderAndTheCurrencyButtons) {
     const std::string easy = kSections + "HiddenShare/Content/Easy/";
     Tap(kSections + "HiddenShare/Header");
     const int shipped = State().GetDifficultySettings(Difficulty::Easy)->percentToHide;
-    EXPECT_EQ(automation.Find(easy + "Percent")->GetComponent<engine::Text>()->text, engine::Format("{0}%", shipped));
+    EXPECT_EQ(Text(easy + "Percent"), engine::Format("{0}%", shipped));
     Part<engine::Slider>(easy + "Slider").SetValue(10.7f);
-    EXPECT_EQ(automation.Find(easy + "Percent")->GetComponent<engine::Text>()->text, "10%");
+    EXPECT_EQ(Text(easy + "Percent"), "10%");
     EXPECT_EQ(State().GetDifficultySettings(Difficulty::Easy)->percentToHide, 10);
 
     const int coins = Data().currency[Currency::Coins];
-    const std::string savedFile = data.path / "PlayerData.json";
     Tap(kSections + "Currencies/Header");
     Tap(kSections + "Currencies/Content/AddCoins");
     Tap(kSections + "Currencies/Content/AddHint");
     EXPECT_EQ(Data().currency[Currency::Coins], coins + 120);
-    EXPECT_EQ(ScratchFolder::Read(savedFile).find(engine::Format("\"Coins\":{0}", coins + 120)), std::string::npos);
+    EXPECT_EQ(SaveFileText().find(engine::Format("\"Coins\":{0}", coins + 120)), std::string::npos);
     Tap(kSections + "Currencies/Content/AddCoinsSaved");
     EXPECT_EQ(Data().currency[Currency::Coins], coins + 1120);
-    EXPECT_NE(ScratchFolder::Read(savedFile).find(engine::Format("{0}", coins + 1120)), std::string::npos);
+    EXPECT_NE(SaveFileText().find(engine::Format("{0}", coins + 1120)), std::string::npos);
 
     StartGame();
     EXPECT_EQ(Game()->currentDifficultySettings.percentToHide, 10);
@@ -236,5 +228,5 @@ TEST_F(DeveloperPanelTest, TheMenuAndTheLogPageSendToTheirFormsAndTheTestErrorIs
     EXPECT_EQ(third[2].path, "/error");
     EXPECT_EQ(Posts(third)[2].first, "entry.2012485369");
     EXPECT_NE(Posts(third)[2].second.find("\n[DATA] {"), std::string::npos);
-    EXPECT_NE(automation.Find(kSections + "Log/Content/Lines")->GetComponent<engine::Text>()->text.find("[DATA] {"), std::string::npos);
+    EXPECT_NE(Text(kSections + "Log/Content/Lines").find("[DATA] {"), std::string::npos);
 }

@@ -43,7 +43,6 @@ protected:
     bool Tappable(int day) const { return Day(day)->GetComponent<engine::Button>()->IsInteractable(); }
     bool Selected(int day) const { return Day(day)->FindChild("Selection")->activeSelf(); }
     float Alpha(const std::string& path) const { return automation.Find(path)->GetComponent<engine::CanvasGroup>()->alpha; }
-    std::string Text(const std::string& path) const { return automation.Find(path)->GetComponent<engine::Text>()->text; }
 };
 
 TEST_F(DailySceneTest, MarchOf2025StartsOnASaturdayAfterSixEmptyCellsInSixRows) {
@@ -112,7 +111,7 @@ TEST_F(DailySceneTest, WithEveryDayButTheLastWonOnlyThatDayPlaysAndItsWinEarnsTh
     EXPECT_FALSE(automation.Find(Calendar("Play"))->GetComponent<engine::Button>()->IsInteractable());
     std::string days;
     for (int day : DaysUpTo(28)) days += (days.empty() ? "" : ",") + std::to_string(day);
-    const std::string file = ScratchFolder::Read(data / "PlayerData.json");
+    const std::string file = SaveFileText();
     EXPECT_NE(file.find(R"("completedDailys":[)" + days + "]"), std::string::npos) << file;
     // The calendar opened again with the month complete: February's trophy, at once.
     EXPECT_EQ(Data().allTrophies, (std::vector<PlayerData::Trophies>{{2025, 2}}));

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "board/HeartController.h"
@@ -9,15 +7,12 @@
 #include "modes/EndlessModeController.h"
 #include "support/GameSceneTest.h"
 #include "support/WinCounter.h"
-#include "ui/InputBlockController.h"
 
 namespace {
 
 // Endless runs in the whole game, played through the automation driver.
 class EndlessModeTest : public GameSceneTest {
 protected:
-    static constexpr const char* kAnswer = "Game/Canvas/SafeArea/Answer";
-    static constexpr const char* kLifePanel = "Game/Endless/LifeLost";
     static constexpr const char* kGameOver = "Game/Endless/GameOver";
 
     EndlessModeController& Mode() const {
@@ -26,19 +21,6 @@ protected:
     BuyLife& Buy() const { return *automation.Find(kGameOver)->GetComponent<BuyLife>(); }
     engine::CanvasGroup& AnswerButton() const { return *automation.Find(kAnswer)->GetComponent<engine::CanvasGroup>(); }
     float AnswerY() const { return engine::RectTransform::Of(*automation.Find(kAnswer)).anchoredPosition().y; }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object && object->activeInHierarchy();
-    }
-    bool Blocked() const {
-        auto* block = automation.Find("Game/Overlay/InputBlock")->GetComponent<InputBlockController>();
-        return block->blockImage->raycastTarget;
-    }
-    // The full heart of the row at an index: drawn, and not fading.
-    bool HeartFull(int index) const {
-        engine::GameObject* full = automation.Find(engine::Format("Game/Canvas/SafeArea/EndlessPanel/Hearts/Heart_{0}/Full", index));
-        return full->activeSelf() && full->GetComponent<engine::Image>()->color.a > 0.99f;
-    }
     int Hearts() { return State().currentGameSettings->hearts; }
     // The wave's log lines so far.
     int Waves() const {
@@ -46,27 +28,17 @@ protected:
         for (const auto& line : logs) waves += line.message.rfind("[Animation] ", 0) == 0;
         return waves;
     }
-    // A wrong board submitted, and the loss played to its end.
-    void LoseHeart() {
-        Tap(kAnswer);
-        automation.Seconds(1.5);
-        if (Shown(kLifePanel)) Tap(std::string(kLifePanel) + "/Card/Continue");
-    }
     void StartWrongBoard() {
         StartEndlessWithTwoNumbers();
         PlaceEveryTile(true);
         automation.Seconds(0.5);
-    }
-    // The save file as it stands on disk.
-    nlohmann::json SavedFile() const {
-        std::ifstream in(data.path / "PlayerData.json");
-        return nlohmann::json::parse(in);
     }
 };
 
 TEST_F(EndlessModeTest, OutsideEndlessThePanelAndHeartsAreHiddenAndTheAnswerButtonInvisible) {
     Boot();
     StartFromMenu("Easy");
+    RedrawUntilTwoNumbers([this] { StartGame(GameType::NewGame); });
     EXPECT_FALSE(Shown("Game/Canvas/SafeArea/EndlessPanel"));
     EXPECT_TRUE(Shown("Game/Canvas/SafeArea/TopBar/Clock"));
     PlaceEveryTile(true);
@@ -81,7 +53,7 @@ TEST_F(EndlessModeTest, TheLastTileShowsTheAnswerButtonAndTakingOneOffHidesIt) {
     StartGame(GameType::NewEndless);
     EXPECT_TRUE(Shown("Game/Canvas/SafeArea/EndlessPanel/Hearts"));
     EXPECT_FALSE(Shown("Game/Canvas/SafeArea/TopBar/Clock"));
-    EXPECT_EQ(automation.Find("Game/Canvas/SafeArea/EndlessPanel/Stage/Value")->GetComponent<engine::Text>()->text, "0");
+    EXPECT_EQ(Text("Game/Canvas/SafeArea/EndlessPanel/Stage/Value"), "0");
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(HeartFull(i)) << i;
     const float hidden = Mode().buttonAnswerDefaultPositionY;
     EXPECT_FALSE(Shown(kAnswer) && AnswerButton().alpha > 0);
@@ -152,7 +124,7 @@ TEST_F(EndlessModeTest, AWrongBoardWavesBlocksInputThenPlaysTheHeartJustLostAndS
     automation.Seconds(0.1);
     EXPECT_FALSE(Blocked()) << "input returns 1.44 s after the submission";
     EXPECT_TRUE(Shown(kLifePanel));
-    EXPECT_EQ(automation.Find(std::string(kLifePanel) + "/Card/Stage/Value")->GetComponent<engine::Text>()->text, "0");
+    EXPECT_EQ(Text(std::string(kLifePanel) + "/Card/Stage/Value"), "0");
 
     Tap(std::string(kLifePanel) + "/Card/Continue");
     LoseHeart();
@@ -222,7 +194,7 @@ TEST_F(EndlessModeTest, AHeartBoughtWithExactlyTheCostIsSavedWithTheRunAndTheCoi
     EXPECT_TRUE(HeartFull(0));
     EXPECT_FALSE(HeartFull(1));
 
-    nlohmann::json saved = SavedFile();
+    nlohmann::json saved = nlohmann::json::parse(SaveFileText());
     EXPECT_EQ(saved["currentEndlessGame"]["hearts"], 1);
     EXPECT_EQ(saved["currentEndlessGame"]["mapSeed"], State().currentGameSettings->mapSeed);
     EXPECT_EQ(saved["currentEndlessGame"]["placedCells"].size(), Game()->hiddenCells.size());
@@ -290,7 +262,7 @@ TEST_F(EndlessModeTest, AnAdWatchedToItsEndGivesAHeartAndOneClosedEarlyNone) {
     EXPECT_EQ(Hearts(), 1);
     EXPECT_FALSE(Shown(kGameOver));
     EXPECT_EQ(Data().currency[Currency::Coins], 50);
-    EXPECT_EQ(SavedFile()["currentEndlessGame"]["hearts"], 1);
+    EXPECT_EQ(nlohmann::json::parse(SaveFileText())["currentEndlessGame"]["hearts"], 1);
 }
 
 TEST_F(EndlessModeTest, ARightBoardAfterABoughtHeartClearsTheStage) {
@@ -330,8 +302,8 @@ TEST_F(EndlessModeTest, TheNextStageKeepsTheRunAndANewRunStartsAtStageZeroWithTh
     EXPECT_EQ(State().currentGameSettings, run);
     EXPECT_NE(run->mapSeed, seed);
     EXPECT_EQ(Hearts(), 2);
-    EXPECT_EQ(automation.Find("Game/Canvas/SafeArea/EndlessPanel/Stage/Value")->GetComponent<engine::Text>()->text, "1");
-    EXPECT_EQ(automation.Find("Game/Canvas/SafeArea/EndlessPanel/Score/Value")->GetComponent<engine::Text>()->text, "120");
+    EXPECT_EQ(Text("Game/Canvas/SafeArea/EndlessPanel/Stage/Value"), "1");
+    EXPECT_EQ(Text("Game/Canvas/SafeArea/EndlessPanel/Score/Value"), "120");
     EXPECT_FALSE(HeartFull(2));
 
     run->isGameEnded = true;

@@ -13,8 +13,6 @@ namespace {
 
 const std::string kCard = "Game/GameWin/WinPanel/Card";
 const std::string kPage = "Game/GameWin/CoinsPage";
-// The coins page's fade, the glow's head start, the coin, and the page buttons' fade.
-constexpr double kUntilPageButtons = 0.5 + 0.2 + 1.25 + 0.8 + 0.2;
 
 // What the scene shells are told about closing.
 struct CloseListener : ISceneCloseHandler {
@@ -29,15 +27,6 @@ struct CloseListener : ISceneCloseHandler {
 class GameWinTest : public GameSceneTest {
 protected:
     GameWin& Win() { return *automation.Find("Game/GameWin")->GetComponent<GameWin>(); }
-    bool Shown(const std::string& path) {
-        engine::GameObject* object = automation.Find(path);
-        return object && object->activeInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        engine::GameObject* object = automation.Find(path);
-        engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<none>";
-    }
     int Coins() { return Data().currency[Currency::Coins]; }
     // The rows shown, by name, with their values.
     std::vector<std::pair<std::string, std::string>> Rows() {
@@ -65,12 +54,6 @@ protected:
         automation.Seconds(0.6);
         ASSERT_NE(Game(), nullptr);
     }
-    void OpenCoinsPage() {
-        Tap(kCard + "/Buttons/Next");
-        automation.Seconds(kUntilPageButtons);
-        ASSERT_TRUE(Shown(kPage));
-    }
-    std::string SaveFileText() const { return ScratchFolder::Read(data / "PlayerData.json"); }
     engine::GameObject* Ad() const { return automation.Find("DontDestroyOnLoad/Advertisement"); }
 };
 
@@ -82,7 +65,7 @@ TEST_F(GameWinTest, ACasualWinShowsItsRowsThePreviewAndTheBalanceAndBooksOnce) {
     const int side = Game()->currentMatrixCount;
     WinByTaps();
     EXPECT_EQ(Win().currentMatrixCount, side);
-    EXPECT_EQ(TextOf(kCard + "/Title"), "Congratulations!");
+    EXPECT_EQ(Text(kCard + "/Title"), "Congratulations!");
     const std::string time = Game()->gameTimerController->GetCurrentTimeAsText();
     EXPECT_EQ(Rows(), (std::vector<std::pair<std::string, std::string>>{{"Difficulty", "Easy"}, {"Time", time}}));
     EXPECT_EQ(Buttons(), std::vector<std::string>{"Next"});
@@ -92,7 +75,7 @@ TEST_F(GameWinTest, ACasualWinShowsItsRowsThePreviewAndTheBalanceAndBooksOnce) {
     engine::RectTransform& preview = engine::RectTransform::Of(*automation.Find(kCard + "/MapPreview"));
     EXPECT_EQ(preview.size().x, preview.size().y);
     EXPECT_EQ(Coins(), 10);
-    EXPECT_EQ(TextOf(kCard + "/Coins/Value"), "10") << "the balance on screen follows the coins paid";
+    EXPECT_EQ(Text(kCard + "/Coins/Value"), "10") << "the balance on screen follows the coins paid";
     EXPECT_NE(SaveFileText().find("\"Coins\":10"), std::string::npos) << "saved at once";
     EXPECT_EQ(Data().allStatistics[Difficulty::Easy].gamesWon, 1);
     EXPECT_TRUE(Data().currentGame && Data().currentGame->isGameEnded);
@@ -158,7 +141,7 @@ TEST_F(GameWinTest, ASkippedCoinsPageLeadsToTheMenuOrANewGameChosenOnTop) {
     WinByTaps();
     EXPECT_EQ(shells.canClose, std::vector<bool>{false}) << "the win blocks closing";
     OpenCoinsPage();
-    EXPECT_EQ(TextOf(kPage + "/SafeArea/Centre/Counter/Text"), "+10");
+    EXPECT_EQ(Text(kPage + "/SafeArea/Centre/Counter/Text"), "+10");
     EXPECT_TRUE(engine::CanvasGroup::IsInteractable(*automation.Find(kPage + "/SafeArea/Buttons/Skip")));
     Tap(kPage + "/SafeArea/Buttons/Skip");
     automation.Seconds(1.1);
@@ -188,9 +171,7 @@ TEST_F(GameWinTest, ANewGameChosenFromTheResultScreenStartsIt) {
     Boot();
     StartFromMenu("Easy");
     WinByTaps();
-    OpenCoinsPage();
-    Tap(kPage + "/SafeArea/Buttons/Skip");
-    automation.Seconds(1.1);
+    SkipCoinsPage();
     OpenOnTop(kCard + "/Buttons/NewGame");
     Tap("SelectDifficulty/Canvas/Difficulty/Card/Hard");
     automation.Frames(3);
@@ -210,8 +191,8 @@ TEST_F(GameWinTest, AClaimWatchedToTheEndPaysTwentyMoreAndLeavesThePageByItself)
     ASSERT_NE(Ad(), nullptr);
     automation.Seconds(10.1);
     EXPECT_EQ(Coins(), 30);
-    EXPECT_EQ(TextOf(kPage + "/SafeArea/Centre/Counter/Text"), "+30");
-    EXPECT_EQ(TextOf(kCard + "/Coins/Value"), "30");
+    EXPECT_EQ(Text(kPage + "/SafeArea/Centre/Counter/Text"), "+30");
+    EXPECT_EQ(Text(kCard + "/Coins/Value"), "30");
     EXPECT_NE(SaveFileText().find("\"Coins\":30"), std::string::npos);
     EXPECT_TRUE(Logged("[Metrics] Sending finish_game_claim_x3"));
     Tap("DontDestroyOnLoad/Advertisement/Close");
@@ -245,14 +226,12 @@ TEST_F(GameWinTest, AQuizEndShowsItsCountersWithoutAPreviewAndLeadsToANewQuiz) {
     State().quizWrongAnswers = 2;
     State().quizScore = 600;
     RaiseWin(EndScreenType::Default);
-    EXPECT_EQ(TextOf(kCard + "/Title"), "Congratulations!");
+    EXPECT_EQ(Text(kCard + "/Title"), "Congratulations!");
     EXPECT_EQ(Rows(), (std::vector<std::pair<std::string, std::string>>{
                           {"CorrectAnswers", "7"}, {"WrongAnswers", "2"}, {"QuizScore", "600"}}));
     EXPECT_FALSE(Shown(kCard + "/MapPreview"));
     EXPECT_EQ(Coins(), 10);
-    OpenCoinsPage();
-    Tap(kPage + "/SafeArea/Buttons/Skip");
-    automation.Seconds(1.1);
+    SkipCoinsPage();
     EXPECT_EQ(Buttons(), (std::vector<std::string>{"MainMenu", "NewGameQuiz"}));
 }
 
@@ -262,7 +241,7 @@ TEST_F(GameWinTest, AClearedEndlessStageShowsTheRunAndLeadsToTheNextStage) {
     OpenGame(GameType::NewEndless);
     RaiseWin(EndScreenType::StageClear);
     PlayerData::CurrentGame& run = *State().currentGameSettings;
-    EXPECT_EQ(TextOf(kCard + "/Title"), "Stage clear!");
+    EXPECT_EQ(Text(kCard + "/Title"), "Stage clear!");
     EXPECT_EQ(run.stage(), 1);
     EXPECT_GE(run.score, 110);
     EXPECT_LE(run.score, 130);
@@ -276,9 +255,7 @@ TEST_F(GameWinTest, AClearedEndlessStageShowsTheRunAndLeadsToTheNextStage) {
                                                                        {"TopRanking", top}}));
     EXPECT_EQ(Coins(), 10);
     EXPECT_TRUE(Shown(kCard + "/MapPreview/GridContent/Board"));
-    OpenCoinsPage();
-    Tap(kPage + "/SafeArea/Buttons/Skip");
-    automation.Seconds(1.1);
+    SkipCoinsPage();
     EXPECT_EQ(Buttons(), std::vector<std::string>{"NextStage"});
 }
 
@@ -289,7 +266,7 @@ TEST_F(GameWinTest, AGivenUpEndlessRunPaysNothingAndOffersANewRunAtOnce) {
     State().currentGameSettings->score = 360;
     Data().endlessMaxScore = 400;
     RaiseWin(EndScreenType::EndlessEnd);
-    EXPECT_EQ(TextOf(kCard + "/Title"), "Game over");
+    EXPECT_EQ(Text(kCard + "/Title"), "Game over");
     EXPECT_EQ(Coins(), 0);
     EXPECT_TRUE(State().currentGameSettings->isGameEnded);
     EXPECT_EQ(State().currentGameSettings->stage(), 3);

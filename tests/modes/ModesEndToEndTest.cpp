@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "modes/EndlessModeController.h"
 #include "modes/QuizAnswerButton.h"
 #include "support/GameSceneTest.h"
 #include "support/QuizAnswer.h"
-#include "ui/InputBlockController.h"
 
 namespace {
 
 const std::string kMenu = "MainMenu/Canvas/SafeArea/Pages/Page0/Buttons/";
 const std::string kWin = "Game/GameWin/WinPanel/Card";
-const std::string kCoinsPage = "Game/GameWin/CoinsPage";
-const std::string kAnswer = "Game/Canvas/SafeArea/Answer";
 const std::string kGameOver = "Game/Endless/GameOver/Card";
 const std::string kPanel = "Game/Canvas/SafeArea/EndlessPanel";
-// The coins page's fade, the glow's head start, the coin, and the page buttons' fade.
-constexpr double kUntilPageButtons = 0.5 + 0.2 + 1.25 + 0.8 + 0.2;
 
 // Both modes from the main menu to their end screens, played through the automation driver as a
 // player would: boards solved from the hidden spots' labels, quiz answers worked out from the label.
@@ -24,18 +20,6 @@ protected:
         engine::GameObject* object = automation.Find(path);
         engine::Text* text = object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
         return text ? text->text : "<none>";
-    }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object && object->activeInHierarchy();
-    }
-    std::string SaveFileText() const { return ScratchFolder::Read(data / "PlayerData.json"); }
-    bool Blocked() const {
-        return automation.Find("Game/Overlay/InputBlock")->GetComponent<InputBlockController>()->blockImage->raycastTarget;
-    }
-    bool HeartFull(int index) const {
-        engine::GameObject* full = automation.Find(engine::Format("{0}/Hearts/Heart_{1}/Full", kPanel, index));
-        return full->activeSelf() && full->GetComponent<engine::Image>()->color.a > 0.99f;
     }
     void WaitForGame() {
         automation.Frames(3);
@@ -65,20 +49,6 @@ protected:
         }
         automation.Seconds(0.5);
     }
-    // From the end screen through the skipped coins page to its result buttons.
-    void SkipCoinsPage() {
-        automation.Seconds(0.6);
-        Tap(kWin + "/Buttons/Next");
-        automation.Seconds(kUntilPageButtons);
-        Tap(kCoinsPage + "/SafeArea/Buttons/Skip");
-        automation.Seconds(1.1);
-    }
-    // A wrong board submitted and its loss played out.
-    void SubmitWrong() {
-        Tap(kAnswer);
-        automation.Seconds(1.5);
-        if (Shown("Game/Endless/LifeLost")) Tap("Game/Endless/LifeLost/Card/Continue");
-    }
     int Hearts() const { return GameStateController::Instance().currentGameSettings->hearts; }
 };
 
@@ -93,6 +63,7 @@ TEST_F(ModesEndToEndTest, AnEndlessRunFromTheMenuThroughThreeStagesHeartsBoughtA
         EXPECT_EQ(TextOf(kPanel + "/Score/Value"), std::to_string(score));
         FillFromLabels(false);
         Tap(kAnswer);
+        automation.Seconds(0.6);
         SkipCoinsPage();
         Tap(kWin + "/Buttons/NextStage");
         WaitForGame();
@@ -104,7 +75,14 @@ TEST_F(ModesEndToEndTest, AnEndlessRunFromTheMenuThroughThreeStagesHeartsBoughtA
     EXPECT_EQ(TextOf(kPanel + "/Stage/Value"), "3");
 
     // Wrong boards: heart 2, then heart 1, each with the input blocked for 1.44 s; the third shows
-    // the game-over panel at once.
+    // the game-over panel at once. A stage board of one number repeated is drawn again, as the
+    // next-stage button draws it.
+    RedrawUntilTwoNumbers(
+        [this] {
+            automation.Find("Game/Canvas/EndlessModeController")->GetComponent<EndlessModeController>()->NextStage();
+            WaitForGame();
+        },
+        3);
     FillFromLabels(true);
     Tap(kAnswer);
     EXPECT_TRUE(Blocked());
@@ -115,7 +93,7 @@ TEST_F(ModesEndToEndTest, AnEndlessRunFromTheMenuThroughThreeStagesHeartsBoughtA
     EXPECT_FALSE(HeartFull(2));
     EXPECT_TRUE(HeartFull(1));
     Tap("Game/Endless/LifeLost/Card/Continue");
-    SubmitWrong();
+    LoseHeart();
     EXPECT_FALSE(HeartFull(1));
     Tap(kAnswer);
     EXPECT_TRUE(Shown(kGameOver));
@@ -129,14 +107,14 @@ TEST_F(ModesEndToEndTest, AnEndlessRunFromTheMenuThroughThreeStagesHeartsBoughtA
     EXPECT_NE(SaveFileText().find("\"hearts\":1"), std::string::npos);
 
     // One for an ad watched to its end, coins unchanged; none for an ad closed early.
-    SubmitWrong();
+    LoseHeart();
     ASSERT_TRUE(Shown(kGameOver));
     Tap(kGameOver + "/BuyForAd");
     automation.Seconds(10.5);
     Tap("DontDestroyOnLoad/Advertisement/Close");
     EXPECT_EQ(Hearts(), 1);
     EXPECT_EQ(Data().currency[Currency::Coins], 0);
-    SubmitWrong();
+    LoseHeart();
     Tap(kGameOver + "/BuyForAd");
     automation.Seconds(3);
     automation.KeyBack();
@@ -210,6 +188,7 @@ TEST_F(ModesEndToEndTest, AQuizFromTheMenuToItsEndScreen) {
     EXPECT_NE(SaveFileText().find("\"quizMaxScore\":240"), std::string::npos);
     EXPECT_TRUE(Logged("Posted new score to leaderboard Quiz"));
 
+    automation.Seconds(0.6);
     SkipCoinsPage();
     Tap(kWin + "/Buttons/NewGameQuiz");
     WaitForGame();

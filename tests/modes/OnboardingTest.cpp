@@ -56,10 +56,6 @@ protected:
         Tap(kWelcomeNext);
         return *automation.Find("Onboarding/Tutorial")->GetComponent<TutorialController>();
     }
-    bool Shown(const std::string& path) {
-        GameObject* o = automation.Find(path);
-        return o && o->activeInHierarchy();
-    }
     float Alpha(const std::string& path) { return automation.Find(path)->GetComponent<engine::Text>()->color.a; }
     bool Touchable(const std::string& path) {
         return automation.Find(path)->GetComponent<engine::CanvasGroup>()->blocksRaycasts;
@@ -67,11 +63,6 @@ protected:
     static float FingerAlpha(const engine::Handle<FingerTutorial>& finger) { return finger->fingerImage->color.a; }
     // A tile's path wherever it lies: in the tray, or carried onto the tutorial's canvas.
     std::string TileNow(GameObject& tile) { return engine::AutomationDriver::PathOf(tile); }
-    void Drag(GameObject& tile, const std::string& to) {
-        std::string error;
-        EXPECT_TRUE(automation.Drag(TileNow(tile), to, error)) << error;
-        automation.Seconds(0.6);
-    }
 };
 
 TEST_F(OnboardingTest, ThePagesFollowEachOtherAndTheLastOpensTheMenuAlone) {
@@ -252,11 +243,13 @@ TEST_F(OnboardingTest, AFirstLaunchPlaysTheTutorialThroughAndALaterOneOpensTheMe
     automation.Seconds(0.6);
     EXPECT_EQ(tile1.transform().position(), automation.Find(kSpotA)->transform().position()) << "the tile lies on spot A";
 
-    Drag(tile2, "Onboarding/Tutorial/SafeArea/Step3");
+    Drag(TileNow(tile2), "Onboarding/Tutorial/SafeArea/Step3");
+    automation.Seconds(0.6);
     EXPECT_EQ(TileNow(tile2), kTile2) << "dropped off the board, it flew back to the tray";
     automation.Seconds(2);
     EXPECT_FALSE(Shown("Onboarding/Tutorial/SafeArea/HowToPlay"));
-    Drag(tile2, kSpotB);
+    Drag(TileNow(tile2), kSpotB);
+    automation.Seconds(0.6);
     EXPECT_EQ(tile2.transform().position(), automation.Find(kSpotB)->transform().position());
     automation.Seconds(1.6);
     EXPECT_TRUE(Shown("Onboarding/Tutorial/SafeArea/HowToPlay"));

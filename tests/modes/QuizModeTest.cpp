@@ -14,13 +14,9 @@ protected:
     QuizController& Quiz() const { return *automation.Find("Game/Canvas/QuizController")->GetComponent<QuizController>(); }
     static std::string ButtonPath(int i) { return engine::Format("Game/Canvas/SafeArea/Quiz/Answer_{0}", i); }
     QuizAnswerButton& Button(int i) const { return *automation.Find(ButtonPath(i))->GetComponent<QuizAnswerButton>(); }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object && object->activeInHierarchy();
-    }
     // The button that answers the question, worked out from the label alone.
     int RightButton() const {
-        const std::string& label = automation.Find("Game/Canvas/SafeArea/Quiz/Question/Equation")->GetComponent<engine::Text>()->text;
+        const std::string label = Text("Game/Canvas/SafeArea/Quiz/Question/Equation");
         for (int i = 0; i < 4; ++i) {
             if (AnswersQuiz(label, Button(i).value)) return i;
         }
@@ -71,8 +67,7 @@ TEST_F(QuizModeTest, RightAnswersAddAndWrongOnesTakeAwayNeverBelowZero) {
         std::string before = Quiz().equation.label;
         Answer(step.right);
         EXPECT_EQ(Score(), step.score);
-        EXPECT_EQ(automation.Find("Game/Canvas/SafeArea/TopBar/QuizScore/Score/Value")->GetComponent<engine::Text>()->text,
-                  std::to_string(step.score));
+        EXPECT_EQ(Text("Game/Canvas/SafeArea/TopBar/QuizScore/Score/Value"), std::to_string(step.score));
     }
     EXPECT_EQ(GameStateController::Instance().quizCorrectAnswers, 2);
     EXPECT_EQ(GameStateController::Instance().quizWrongAnswers, 4);

@@ -12,12 +12,12 @@
 #include "engine/AutomationDriver.h"
 #include "engine/Device.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Text.h"
 #include "platform/DesktopLocalNotifications.h"
 #include "platform/DesktopPermissions.h"
 #include "platform/DesktopReview.h"
 #include "platform/Haptics.h"
 #include "platform/PushClient.h"
+#include "support/AutomationReads.h"
 #include "support/ScratchFolder.h"
 #include "support/UiTest.h"
 
@@ -47,14 +47,8 @@ protected:
         engine::EventSystem::PointerUp(point);
         driver.Frames(1);
     }
-    std::string Text(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object ? object->GetComponent<engine::Text>()->text : "(missing " + path + ")";
-    }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object && object->activeInHierarchy();
-    }
+    std::string Text(const std::string& path) const { return TextAt(automation, path); }
+    bool Shown(const std::string& path) const { return ShownAt(automation, path); }
     // Requests the permission and records which answer came.
     void Request(platform::DesktopPermissions& permissions) {
         auto callbacks = std::make_shared<platform::PermissionCallbacks>();

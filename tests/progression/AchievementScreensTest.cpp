@@ -26,7 +26,6 @@ protected:
         automation.Frames(3);
     }
     bool MedalShown() const { return engine::SceneManager::GetSceneByName(AchievementsChecker::MedalScene) != nullptr; }
-    std::string Text(const std::string& path) const { return automation.Find(path)->GetComponent<engine::Text>()->text; }
     size_t Count(const std::string& message) const {
         size_t n = 0;
         for (const Line& line : logs) n += line.message == message;
@@ -48,7 +47,7 @@ TEST_F(AchievementScreensTest, NewMedalsArePresentedOneAfterTheOtherEachWithItsD
     EXPECT_EQ(Count("[Achievements] FirstWin First Win"), 1u);
     EXPECT_TRUE(Data().achievements.ContainsKey("FirstWin"));
     EXPECT_FALSE(Data().achievements.ContainsKey("FirstGame")) << "earned when its presentation starts";
-    EXPECT_NE(ScratchFolder::Read(data / "PlayerData.json").find("\"FirstWin\":{\"dateTime\":\"2025-03-14T"), std::string::npos) << ScratchFolder::Read(data / "PlayerData.json");
+    EXPECT_NE(SaveFileText().find("\"FirstWin\":{\"dateTime\":\"2025-03-14T"), std::string::npos) << SaveFileText();
 
     CloseOnTop("AchievementShow/Canvas/SafeArea/Continue");
     automation.Frames(2);

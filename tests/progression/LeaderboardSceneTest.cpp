@@ -24,7 +24,6 @@ protected:
             if (row->activeSelf() && !row->isDestroying()) rows.push_back(row.get());
         return rows;
     }
-    std::string Text(const std::string& path) const { return automation.Find(path)->GetComponent<engine::Text>()->text; }
     static std::string RowText(engine::GameObject& row, const char* child) {
         return row.FindChild(child)->GetComponent<engine::Text>()->text;
     }
@@ -89,7 +88,7 @@ TEST_F(LeaderboardSceneTest, ChoosingARegionSavesItAndTheHeaderFollowsInTheSameF
 
     // Chosen by the row's own operation: nothing may wait for a frame.
     content->GetChild(2)->GetComponent<SelectRegion>()->Select();
-    EXPECT_NE(ScratchFolder::Read(data / "PlayerData.json").find("\"region\":\"Germany\""), std::string::npos);
+    EXPECT_NE(SaveFileText().find("\"region\":\"Germany\""), std::string::npos);
     EXPECT_EQ(Text("Leaderboard/Canvas/SafeArea/Region/RegionInfo"), "Germany");
     EXPECT_EQ(automation.Find("Leaderboard/Canvas/SafeArea/Region/Flag")->GetComponent<engine::Image>()->sprite, "flag_DE");
     EXPECT_EQ(marked(), (std::vector<std::string>{"Germany"}));

@@ -19,7 +19,7 @@ protected:
         GameSceneTest::SetUp();
         UseSettings(R"({"DesktopAdsSdk": {"rewardedSeconds": 2}})");
     }
-    PlayerData Saved() const { return PlayerData::FromJson(nlohmann::ordered_json::parse(ScratchFolder::Read(data / "PlayerData.json"))); }
+    PlayerData Saved() const { return PlayerData::FromJson(nlohmann::ordered_json::parse(SaveFileText())); }
     // Through the plus of the menu's hint balance.
     void OpenShop() {
         OpenOnTop("MainMenu/Canvas/SafeArea/Pages/Page0/Hints");

@@ -55,7 +55,7 @@ TEST_F(StatisticsSceneTest, TheResetAsksFirstThenZeroesFourRecordsAndKeepsMedals
     Tap("Statistics/Canvas/ResetQuestion/Card/Yes");
     EXPECT_FALSE(Asking());
     EXPECT_EQ(Shown(), (std::vector<std::string>{"0", "0", "-", "-", "-"}));
-    const std::string file = ScratchFolder::Read(data / "PlayerData.json");
+    const std::string file = SaveFileText();
     const std::string zero = R"({"gamesStarted":0,"gamesWon":0,"isBestTimeSet":false,"bestTime":0,"totalTime":0})";
     EXPECT_NE(file.find(R"("allStatistics":{"Easy":)" + zero + R"(,"Normal":)" + zero + R"(,"Hard":)" + zero + R"(,"Insane":)" + zero + "}"),
               std::string::npos)

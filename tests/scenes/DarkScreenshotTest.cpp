@@ -6,8 +6,6 @@
 
 namespace {
 
-using engine::Color;
-
 // Every screen in the dark theme, each scene built after the switch, drawn by the software
 // renderer at the phone sizes.
 class DarkScreenshotTest : public ScreenshotTest {
@@ -18,12 +16,6 @@ protected:
         engine::SceneManager::LoadScene(scene);
         automation.Frames(3);
         ASSERT_NE(engine::SceneManager::GetSceneByName(scene), nullptr);
-    }
-    static void ExpectNear(Color actual, const char* hex, const std::string& what) {
-        Color want = Color::Hex(hex);
-        EXPECT_NEAR(actual.r, want.r, 0.03f) << what;
-        EXPECT_NEAR(actual.g, want.g, 0.03f) << what;
-        EXPECT_NEAR(actual.b, want.b, 0.03f) << what;
     }
 };
 

@@ -16,10 +16,6 @@ constexpr const char* kBold = "<style=\"Bold\">";
 
 class GameSettingsPanelTest : public GameSceneTest {
 protected:
-    bool Shown(const std::string& path) {
-        engine::GameObject* object = automation.Find(path);
-        return object && object->activeInHierarchy();
-    }
     // The texts of the board's labels that follow the display settings.
     std::vector<std::string> BoardLabels() {
         std::vector<std::string> texts;
@@ -50,7 +46,7 @@ protected:
 TEST_F(GameSettingsPanelTest, TheSwitchesChangeTheBoardAtOnceAndLeavingResumes) {
     Boot();
     StartFromMenu("Easy");
-    EXPECT_EQ(automation.Find("Game/Canvas/SafeArea/TopBar/Difficulty")->GetComponent<engine::Text>()->text, "Easy");
+    EXPECT_EQ(Text("Game/Canvas/SafeArea/TopBar/Difficulty"), "Easy");
     EXPECT_FALSE(Shown(kPanel));
     OpenPanel();
     ASSERT_TRUE(Shown(kPanel));

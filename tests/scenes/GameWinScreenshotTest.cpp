@@ -13,12 +13,6 @@ class GameWinScreenshotTest : public ScreenshotTest {
 protected:
     GameWinScreenshotTest() : ScreenshotTest("win") {}
 
-    static void ExpectNear(engine::Color actual, const char* hex, const std::string& what) {
-        engine::Color want = engine::Color::Hex(hex);
-        EXPECT_NEAR(actual.r, want.r, 0.03f) << what;
-        EXPECT_NEAR(actual.g, want.g, 0.03f) << what;
-        EXPECT_NEAR(actual.b, want.b, 0.03f) << what;
-    }
     // The game plays undrawn between the shots, which keeps the large size quick.
     engine::PixelImage Look(const std::string& what) {
         engine::CanvasSystem::SetRenderer(&target->GetRenderer());

@@ -10,8 +10,6 @@ namespace {
 constexpr const char* kPage = "MainMenu/Canvas/SafeArea/Pages/Page0/";
 const std::string kCard = "Game/GameWin/WinPanel/Card/";
 const std::string kCoinsPage = "Game/GameWin/CoinsPage/";
-// From the result card's Next until the coins page's buttons take touches.
-constexpr double kUntilPageButtons = 3;
 
 // The road from the first launch through the menu and the difficulty choice to a game, two wins
 // and back, played through the driver on a fresh data folder.
@@ -34,16 +32,15 @@ protected:
         EXPECT_TRUE(Shown(kCard + "MapPreview/GridContent/Board"));
         EXPECT_EQ(Coins(), coins);
         EXPECT_EQ(Text(kCard + "Coins/Value"), std::to_string(coins));
-        EXPECT_NE(ScratchFolder::Read(data / "PlayerData.json").find("\"Coins\":" + std::to_string(coins)), std::string::npos);
+        EXPECT_NE(SaveFileText().find("\"Coins\":" + std::to_string(coins)), std::string::npos);
         automation.KeyBack();
         automation.Seconds(0.5);
         EXPECT_TRUE(Solved()) << "the back key does nothing after a win";
         EXPECT_EQ(engine::SceneManager::GetSceneByName("MainMenu"), nullptr);
     }
+    // The coins page up with its buttons, counting the win's ten coins.
     void OpenCoinsPage() {
-        Tap(kCard + "Buttons/Next");
-        automation.Seconds(kUntilPageButtons);
-        ASSERT_TRUE(Shown(kCoinsPage));
+        GameSceneTest::OpenCoinsPage();
         EXPECT_EQ(Text(kCoinsPage + "SafeArea/Centre/Counter/Text"), "+10");
     }
     // The time the live game was won in.
@@ -100,7 +97,7 @@ TEST_F(MainMenuSceneTest, AFreshPlayerGoesFromTheWelcomePageThroughTwoWinsBackTo
     automation.KeyBack();
     automation.Frames(3);
     Relaunch([&] {
-        std::string file = ScratchFolder::Read(data / "PlayerData.json");
+        std::string file = SaveFileText();
         const std::string none = "\"Hints\":0";
         ASSERT_NE(file.find(none), std::string::npos) << file;
         file.replace(file.find(none), none.size(), "\"Hints\":" + std::to_string(spots));

@@ -10,8 +10,6 @@
 
 namespace {
 
-using engine::Color;
-
 // Every onboarding page and tutorial step in both themes and every language, drawn by the software
 // renderer at the phone sizes: each shown text fits its rectangle and overlaps no other shown text
 // of its canvas.
@@ -23,10 +21,6 @@ protected:
         engine::SceneManager::LoadScene("Onboarding");
         automation.Frames(2);
         ASSERT_NE(engine::SceneManager::GetSceneByName("Onboarding"), nullptr);
-    }
-    void Drag(const std::string& tile, const std::string& to) {
-        std::string error;
-        EXPECT_TRUE(automation.Drag(tile, to, error)) << error;
     }
     // The pages and steps in order, `look` called on each once it has settled.
     void WalkThrough(const std::function<void(const std::string&)>& look) {
@@ -48,12 +42,6 @@ protected:
         look("modes");
     }
     void ExpectReadable(const std::string& what) { ::ExpectReadable(automation, "Onboarding/", what); }
-    static void ExpectNear(Color actual, const char* hex, const std::string& what) {
-        Color want = Color::Hex(hex);
-        EXPECT_NEAR(actual.r, want.r, 0.03f) << what;
-        EXPECT_NEAR(actual.g, want.g, 0.03f) << what;
-        EXPECT_NEAR(actual.b, want.b, 0.03f) << what;
-    }
 };
 
 TEST_P(OnboardingScreenshotTest, EveryPageAndStepInBothThemes) {

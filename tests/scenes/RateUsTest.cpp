@@ -45,7 +45,7 @@ TEST_F(RateUsTest, AGoodRatingIsStoredAndTheReviewShowsOverTheReloadedMenu) {
     Choose(4);
     Tap(std::string(kCard) + "/Submit");
     EXPECT_TRUE(Data().isPlayerRatedGood);
-    EXPECT_NE(ScratchFolder::Read(data / "PlayerData.json").find("\"isPlayerRatedGood\":true"), std::string::npos);
+    EXPECT_NE(SaveFileText().find("\"isPlayerRatedGood\":true"), std::string::npos);
     automation.Seconds(1);
     EXPECT_EQ(Loaded(), std::vector<std::string>{"MainMenu"});
     EXPECT_TRUE(ReviewShown());

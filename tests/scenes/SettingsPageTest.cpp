@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/Localization.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "support/ScreenshotTest.h"
 #include "support/WithSettingsPage.h"
-#include "engine/Localization.h"
 #include "ui/ToggleData.h"
 
 namespace {
@@ -89,7 +89,7 @@ TEST_F(SettingsPageRunTest, ATypedNameIsSavedShownAndKept) {
     field->OnTextInput("Line\nbreak" + std::string(190, 'z'));
     TapOn("Profile/SaveName");
     EXPECT_EQ(Data().playerName, "Linebreak" + std::string(10, 'z'));
-    EXPECT_NE(ScratchFolder::Read(data / "PlayerData.json").find("\"Linebreakzzzzzzzzzz\""), std::string::npos);
+    EXPECT_NE(SaveFileText().find("\"Linebreakzzzzzzzzzz\""), std::string::npos);
 }
 
 TEST_P(SettingsPageTest, ThePageInBothThemesAndLanguages) {

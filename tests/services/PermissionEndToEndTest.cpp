@@ -16,12 +16,8 @@ class PermissionEndToEndTest : public GameSceneTest {
 protected:
     PermissionEndToEndTest() { permissionGranted = false; }
 
-    bool DialogShown() const {
-        engine::GameObject* dialog = automation.Find(kDialog);
-        return dialog && dialog->activeInHierarchy();
-    }
     NotificationPermissionGranted Saved() const {
-        return PlayerData::FromJson(nlohmann::ordered_json::parse(ScratchFolder::Read(data / "PlayerData.json"))).notificationPermission;
+        return PlayerData::FromJson(nlohmann::ordered_json::parse(SaveFileText())).notificationPermission;
     }
     // Whether the pointer and the back key reach the menu, or only the dialog.
     bool MenuTakesInput() const { return engine::EventSystem::modal() == nullptr; }
@@ -29,39 +25,39 @@ protected:
 
 TEST_F(PermissionEndToEndTest, EachAnswerIsSavedAndDecidesWhetherTheNextLaunchAsks) {
     Boot();
-    ASSERT_TRUE(DialogShown());
+    ASSERT_TRUE(Shown(kDialog));
     EXPECT_FALSE(MenuTakesInput()) << "only the dialog takes the pointer and the back key";
     engine::EventSystem::BackKey();
     automation.Frames(2);
-    EXPECT_FALSE(DialogShown());
+    EXPECT_FALSE(Shown(kDialog));
     EXPECT_EQ(Saved(), NotificationPermissionGranted::Unknown);
 
     Relaunch();
-    ASSERT_TRUE(DialogShown());
+    ASSERT_TRUE(Shown(kDialog));
     Tap(std::string(kDialog) + "/Card/Deny");
     EXPECT_EQ(Saved(), NotificationPermissionGranted::AskLater);
 
     Relaunch();
-    ASSERT_TRUE(DialogShown());
+    ASSERT_TRUE(Shown(kDialog));
     Tap(std::string(kDialog) + "/Card/DontAskAgain");
     EXPECT_EQ(Saved(), NotificationPermissionGranted::DontAsk);
 
     // Asked again, answered at once without a dialog; the menu goes on.
     Relaunch();
-    EXPECT_FALSE(DialogShown());
+    EXPECT_FALSE(Shown(kDialog));
     EXPECT_TRUE(Logged(std::string("android.permission.POST_NOTIFICATIONS PermissionDeniedAndDontAskAgain")));
     EXPECT_TRUE(MenuTakesInput());
 }
 
 TEST_F(PermissionEndToEndTest, AllowingIsSavedAndTheNextLaunchOnlyLogs) {
     Boot();
-    ASSERT_TRUE(DialogShown());
+    ASSERT_TRUE(Shown(kDialog));
     Tap(std::string(kDialog) + "/Card/Allow");
     EXPECT_EQ(Saved(), NotificationPermissionGranted::Granted);
     EXPECT_TRUE(MenuTakesInput());
 
     Relaunch();
-    EXPECT_FALSE(DialogShown());
+    EXPECT_FALSE(Shown(kDialog));
     EXPECT_TRUE(Logged("Permission \"android.permission.POST_NOTIFICATIONS\" granted."));
 }
 

@@ -25,9 +25,11 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/EditorData.h"
 #include "scenes/Scenes.h"
+#include "support/AutomationReads.h"
 #include "support/EngineTest.h"
 #include "support/GrantedPermission.h"
 #include "support/ScratchFolder.h"
+#include "ui/InputBlockController.h"
 
 // The whole game in process: the start-up scene, its modules and the real scenes, played through
 // the automation driver in a 540 x 960 window.
@@ -104,15 +106,10 @@ protected:
 
     PlayerData& Data() { return DataStorage::Instance().PlayerData; }
     GameStateController& State() { return GameStateController::Instance(); }
-    // The text of the label at `path`, or a note that there is none.
-    std::string Text(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object ? object->GetComponent<engine::Text>()->text : "(missing " + path + ")";
-    }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* object = automation.Find(path);
-        return object && object->activeInHierarchy();
-    }
+    // The save file as it stands on disk.
+    std::string SaveFileText() const { return ScratchFolder::Read(data / "PlayerData.json"); }
+    std::string Text(const std::string& path) const { return TextAt(automation, path); }
+    bool Shown(const std::string& path) const { return ShownAt(automation, path); }
 
     // A tapped tray tile flies for 0.25 s, over other spots; the tap waits for it to land, as a
     // player's next tap would.
@@ -121,6 +118,11 @@ protected:
         EXPECT_TRUE(automation.Tap(path, error)) << error;
         automation.Frames(1);
         if (path.rfind("Game/Canvas/SafeArea/Tray/", 0) == 0) automation.Seconds(0.3);
+    }
+    // Drags from one object onto another through the driver.
+    void Drag(const std::string& from, const std::string& to) {
+        std::string error;
+        EXPECT_TRUE(automation.Drag(from, to, error)) << error;
     }
     // Taps a button that opens a scene on top, and waits until its fade-in has ended: until then
     // the scene takes no touches.
@@ -138,8 +140,7 @@ protected:
         ASSERT_TRUE(tile.cellSlot.Get());
         // A position off the lattice drops the tile on the empty band left of the board.
         std::string target = automation.Find(SpotPath(spot)) ? SpotPath(spot) : "Game/Canvas/SafeArea/TopBar/Pause";
-        std::string error;
-        EXPECT_TRUE(automation.Drag(TileObjectPath(tile), target, error)) << error;
+        Drag(TileObjectPath(tile), target);
     }
 
     // From the menu: a new game of a difficulty (its button's name in the difficulty choice), played
@@ -188,15 +189,42 @@ protected:
         Tap("WheelOfFortune/Canvas/Reward/Card/Button");
         Tap("WheelOfFortune/Canvas/SafeArea/Spin/AdSpin");
     }
-    // A new endless run on a board that hides at least two different numbers, so that a swap of two
-    // tiles can make it wrong; the boards are drawn from the clock.
-    void StartEndlessWithTwoNumbers() {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            StartGame(GameType::NewEndless);
+    // While the board on screen hides one number only, draws another with `redraw`, `tries` times at
+    // most: a swap of two tiles cannot make such a board wrong, and the boards are drawn from the clock.
+    void RedrawUntilTwoNumbers(const std::function<void()>& redraw, int tries = 20) {
+        for (int attempt = 0; attempt < tries; ++attempt) {
             const std::vector<engine::Vector2> spots = HiddenSpots();
             if (FirstOfAnotherSolution(spots) < spots.size()) return;
+            redraw();
+            if (HasFatalFailure()) return;
         }
-        FAIL() << "twenty endless boards in a row hid one number only";
+        const std::vector<engine::Vector2> spots = HiddenSpots();
+        ASSERT_LT(FirstOfAnotherSolution(spots), spots.size()) << "this board and " << tries << " more hid one number only";
+    }
+    // The endless answer button, and the panel that offers to play on after a lost heart.
+    static constexpr const char* kAnswer = "Game/Canvas/SafeArea/Answer";
+    static constexpr const char* kLifePanel = "Game/Endless/LifeLost";
+
+    // A new endless run on a board that hides at least two different numbers.
+    void StartEndlessWithTwoNumbers() {
+        StartGame(GameType::NewEndless);
+        RedrawUntilTwoNumbers([this] { StartGame(GameType::NewEndless); });
+    }
+    // Whether the overlay takes every touch, as during a lost heart.
+    bool Blocked() const {
+        auto* block = automation.Find("Game/Overlay/InputBlock")->GetComponent<InputBlockController>();
+        return block->blockImage->raycastTarget;
+    }
+    // The full heart of the row at an index: drawn, and not fading.
+    bool HeartFull(int index) const {
+        engine::GameObject* full = automation.Find(engine::Format("Game/Canvas/SafeArea/EndlessPanel/Hearts/Heart_{0}/Full", index));
+        return full->activeSelf() && full->GetComponent<engine::Image>()->color.a > 0.99f;
+    }
+    // A wrong board submitted, and the loss played to its end.
+    void LoseHeart() {
+        Tap(kAnswer);
+        automation.Seconds(1.5);
+        if (Shown(kLifePanel)) Tap(std::string(kLifePanel) + "/Card/Continue");
     }
     // The hidden spots in board order with the solution each holds.
     std::vector<engine::Vector2> HiddenSpots() {
@@ -230,6 +258,22 @@ protected:
             Tap(SpotPath(spots[i]));
             Tap(TilePath(*RightTileFor(spots[source])));
         }
+    }
+
+    // From the result card's Next until the coins page's buttons take touches: the page's fade, the
+    // glow's head start, the coin, and the buttons' fade.
+    static constexpr double kUntilPageButtons = 0.5 + 0.2 + 1.25 + 0.8 + 0.2;
+    // The result card's Next tapped, and the coins page up with its buttons.
+    void OpenCoinsPage() {
+        Tap("Game/GameWin/WinPanel/Card/Buttons/Next");
+        automation.Seconds(kUntilPageButtons);
+        ASSERT_TRUE(Shown("Game/GameWin/CoinsPage"));
+    }
+    // From the result card through the skipped coins page to the card's result buttons.
+    void SkipCoinsPage() {
+        OpenCoinsPage();
+        Tap("Game/GameWin/CoinsPage/SafeArea/Buttons/Skip");
+        automation.Seconds(1.1);
     }
 
     bool Solved() {

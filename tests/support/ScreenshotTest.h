@@ -37,6 +37,13 @@ protected:
         EXPECT_TRUE(engine::LoadImageFile(file, image));
         return image;
     }
+    // A colour read from a shot against the one the style gives, within rounding of the blend.
+    static void ExpectNear(engine::Color actual, const char* hex, const std::string& what) {
+        engine::Color want = engine::Color::Hex(hex);
+        EXPECT_NEAR(actual.r, want.r, 0.03f) << what;
+        EXPECT_NEAR(actual.g, want.g, 0.03f) << what;
+        EXPECT_NEAR(actual.b, want.b, 0.03f) << what;
+    }
     // The colour at a point of the 1080 x 1920 reference area.
     static engine::Color At(const engine::PixelImage& image, float x, float y) {
         float scale = static_cast<float>(image.width) / 1080;

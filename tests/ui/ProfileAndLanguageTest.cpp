@@ -40,7 +40,6 @@ protected:
         StartModules({storage, language});
     }
 
-
     struct NameField {
         PlayerNameController* controller;
         engine::InputField* field;

@@ -43,7 +43,6 @@ protected:
         StartModules({storage, state});
     }
 
-
     struct Plain {
         ToggleController* toggle;
         ToggleData* binder;

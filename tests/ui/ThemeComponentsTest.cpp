@@ -44,7 +44,6 @@ protected:
     }
     GameStateController& State() { return GameStateController::Instance(); }
 
-
     // An image and a label on one object, both recoloured by one controller.
     struct Piece {
         engine::Image* image;
