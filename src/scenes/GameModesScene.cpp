@@ -141,12 +141,7 @@ void BuildQuizMode(const GameSceneParts& parts) {
 
     GameObject& question = Rect(screen, "Question", {984, 400}, {0, 380});
     Panel(question, ColorThemeEnum::BackgroundPanels, 24, true);
-    engine::Text& equation = Label(Rect(question, "Equation", {920, 360}), "", 96, ColorThemeEnum::Font, true);
-    equation.autoSize = true;
-    equation.fontSizeMin = 40;
-    equation.fontSizeMax = 96;
-    equation.wrapping = false;
-    quiz.quizLabel = &equation;
+    quiz.quizLabel = &OneLine(Label(Rect(question, "Equation", {920, 360}), "", 96, ColorThemeEnum::Font, true), 40);
 
     const Vector2 places[] = {{-246, -60}, {246, -60}, {-246, -370}, {246, -370}};
     for (int i = 0; i < 4; ++i) {

@@ -145,12 +145,9 @@ void BuildSaveWarning(engine::Scene& scene) {
     const float left = -size.x / 2 + 66, right = size.x / 2 - 96;
     const float textX = (left + right) / 2, textWidth = right - left;
     // One line, smaller where the language needs it.
-    engine::Text& title = ui::LocalizedLabel(ui::Rect(card, "Title", {textWidth, 60}, {textX, 100}), "SaveWarningTitle", 44,
-                                             ColorThemeEnum::Font, true, engine::TextAnchor::MiddleLeft);
-    title.wrapping = false;
-    title.autoSize = true;
-    title.fontSizeMin = 32;
-    title.fontSizeMax = 44;
+    ui::OneLine(ui::LocalizedLabel(ui::Rect(card, "Title", {textWidth, 60}, {textX, 100}), "SaveWarningTitle", 44,
+                                   ColorThemeEnum::Font, true, engine::TextAnchor::MiddleLeft),
+                32);
     warning.reason = ui::LocalizedLabel(ui::Rect(card, "Reason", {textWidth, 100}, {textX, 8}), "SaveWarningOther", 34,
                                         ColorThemeEnum::Font, false, engine::TextAnchor::MiddleLeft)
                          .gameObject()

@@ -65,12 +65,9 @@ void BuildWheelOfFortuneScene(engine::Scene& scene) {
     screen.colorActive = kWhite;
     screen.colorInactive = {1, 1, 1, 0.5f};
     GameObject& freeCountdown = Rect(spin, "FreeCountdown", {720, 64}, {0, -506});
-    engine::Text& next = LocalizedLabel(Rect(freeCountdown, "Label", {520, 64}, {-100, 0}), "NextFreeSpin", 32,
-                                        ColorThemeEnum::FontDescription, false, engine::TextAnchor::MiddleRight);
-    next.wrapping = false;
-    next.autoSize = true;
-    next.fontSizeMin = 22;
-    next.fontSizeMax = 32;
+    OneLine(LocalizedLabel(Rect(freeCountdown, "Label", {520, 64}, {-100, 0}), "NextFreeSpin", 32,
+                           ColorThemeEnum::FontDescription, false, engine::TextAnchor::MiddleRight),
+            22);
     engine::Text& freeTime = Label(Rect(freeCountdown, "Time", {180, 64}, {270, 0}), "", 36, ColorThemeEnum::Font, true,
                                    engine::TextAnchor::MiddleLeft);
     screen.freeSpinCountdownLabel = &freeCountdown;
@@ -81,11 +78,7 @@ void BuildWheelOfFortuneScene(engine::Scene& scene) {
     // The label between the play icon and the right edge, smaller where the language needs it.
     GameObject& adLabel = *ad.gameObject().FindChild("Label");
     engine::RectTransform::Of(adLabel).Stretch(150, 0, 48, 0);
-    engine::Text& adText = *adLabel.GetComponent<engine::Text>();
-    adText.wrapping = false;
-    adText.autoSize = true;
-    adText.fontSizeMin = 30;
-    adText.fontSizeMax = 44;
+    OneLine(*adLabel.GetComponent<engine::Text>(), 30);
     Icon(ad.gameObject(), "Play", "play", 56, ColorThemeEnum::Accent, {-260, 0});
 
     engine::Text& adTime = Notice(root, "TooEarly", "TooEarlyTitle", "OK", [](GameObject& card) {
