@@ -1,4 +1,3 @@
-#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "progression/AchievementShowController.h"
 #include "progression/AchievementShowTranslations.h"
@@ -43,9 +42,7 @@ void Star(GameObject& parent, AchievementShowController& show, const std::string
 }  // namespace
 
 void BuildAchievementShowScene(engine::Scene& scene) {
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 60;
-    OnTopShell(root);
+    GameObject& root = OnTopRoot(scene, 60);
     auto& show = root.AddComponent<AchievementShowController>();
 
     // A stage in the dark in both themes, deeper in the dark one; it also keeps taps off the screen under it.

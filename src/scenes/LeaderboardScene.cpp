@@ -1,6 +1,4 @@
 #include "core/SceneLoader.h"
-#include "engine/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "progression/Flag.h"
 #include "progression/LeaderboardPlayerPanel.h"
@@ -77,9 +75,7 @@ void Tabs(GameObject& parent, const EditorData& data) {
 
 void BuildLeaderboardScene(engine::Scene& scene) {
     const EditorData& data = EditorData::Get();
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    OnTopShell(root);
+    GameObject& root = OnTopRoot(scene, 30);
     GameObject& area = OnTopPage(root, "Leaderboard");
     RegionButton(area);
     Tabs(area, data);

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "menu/StartGame.h"
 #include "scenes/GameScenes.h"
@@ -18,9 +17,8 @@ constexpr float kEntranceDrop = 40;
 }  // namespace
 
 void BuildSelectDifficultyScene(engine::Scene& scene) {
-    engine::GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    SceneController& shell = OnTopShell(root);
+    engine::GameObject& root = OnTopRoot(scene, 30);
+    SceneController& shell = *root.GetComponent<SceneController>();
     engine::GameObject& card = Dialog(root, "Difficulty", {840, 900});
     OneLine(LocalizedLabel(Rect(card, "Title", {580, 100}, {-40, 340}), "ChooseDifficulty", 52, ColorThemeEnum::Font, true,
                            engine::TextAnchor::MiddleLeft),

@@ -1,5 +1,3 @@
-#include "engine/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "progression/SelectDifficulty.h"
 #include "progression/StatisticsController.h"
@@ -44,9 +42,7 @@ engine::Text& Figure(GameObject& card, const char* key, float y) {
 }  // namespace
 
 void BuildStatisticsScene(engine::Scene& scene) {
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    OnTopShell(root);
+    GameObject& root = OnTopRoot(scene, 30);
     GameObject& area = OnTopPage(root, "Statistics");
     Tabs(area);
 

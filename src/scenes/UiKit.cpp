@@ -1,6 +1,7 @@
 #include "scenes/UiKit.h"
 
 #include "core/SceneLoader.h"
+#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LocalizedText.h"
@@ -206,11 +207,13 @@ engine::Slider& SliderBar(engine::GameObject& parent, const std::string& name, e
     return slider;
 }
 
-SceneController& OnTopShell(engine::GameObject& root) {
+engine::GameObject& OnTopRoot(engine::Scene& scene, int sortingOrder) {
+    engine::GameObject& root = scene.CreateRoot("Canvas");
+    root.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
     auto& shell = root.AddComponent<SceneController>();
     shell.canvasGroup = &root.AddComponent<engine::CanvasGroup>();
     shell.isHaveAnimation = true;
-    return shell;
+    return root;
 }
 
 engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position) {

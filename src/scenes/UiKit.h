@@ -71,9 +71,10 @@ engine::Button& IconButton(engine::GameObject& parent, const std::string& name, 
 // A horizontal slider: an AccentInactive track filled in Accent up to the value, with a round handle.
 engine::Slider& SliderBar(engine::GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 position,
                           float minValue, float maxValue, bool wholeNumbers);
-// The shell of a scene opened on top, on its root: the root fades in and out over 0.2 s, and the
-// back key and the close buttons close the scene.
-SceneController& OnTopShell(engine::GameObject& root);
+// The root of a scene opened on top: its canvas drawn at `sortingOrder` over the scenes under it,
+// and its shell, a SceneController: the root fades in and out over 0.2 s, and the back key and the
+// close buttons close the scene.
+engine::GameObject& OnTopRoot(engine::Scene& scene, int sortingOrder);
 // An icon button with a cross that closes the topmost scene through its shell.
 engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position);
 // A pill with a currency's icon and its balance, redrawn by its CurrencyController; it reads as a

@@ -1,4 +1,3 @@
-#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "platform/PrizeWheel.h"
@@ -41,9 +40,7 @@ engine::Text& Notice(GameObject& root, const std::string& name, const std::strin
 
 void BuildWheelOfFortuneScene(engine::Scene& scene) {
     const EditorData& data = EditorData::Get();
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 40;
-    OnTopShell(root);
+    GameObject& root = OnTopRoot(scene, 40);
     GameObject& area = OnTopPage(root, "WheelOfFortune");
     BalanceLabel(area, "Hints", Currency::Hints, {0, 690});
 
