@@ -46,7 +46,7 @@ void BuildAchievementsScene(engine::Scene& scene) {
     GameObject& root = OnTopRoot(scene, 30);
     GameObject& area = OnTopPage(root, "Achievements");
     auto& list = root.AddComponent<AchievementsController>();
-    list.content = &ScrollList(area, "Sections", {1032, 1640}, {0, -80}, 24, 24);
+    list.content = &PageList(area, "Sections");
     list.achievementsSectionTemplate = Section;
 }
 

@@ -46,7 +46,6 @@ using engine::Vector2;
 
 constexpr float kBoardSide = 984;
 constexpr float kTileSide = 104;
-constexpr float kTopBarY = 846;
 constexpr float kBoardY = 228;
 // Opened on top by the end screen's New game; the menu's difficulty choice.
 constexpr const char* kSelectDifficultyScene = "SelectDifficulty";

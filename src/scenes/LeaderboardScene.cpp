@@ -37,7 +37,7 @@ void PlayerRow(GameObject& row) {
 
 // The player's flag and region, a button to the region screen.
 void RegionButton(GameObject& parent) {
-    GameObject& object = Rect(parent, "Region", {984, 132}, {0, 690});
+    GameObject& object = Rect(parent, "Region", {984, 132}, {0, kBelowTopBarY});
     Panel(object, ColorThemeEnum::BackgroundPanels, 24, true);
     object.AddComponent<engine::Button>().onClick.Add(
         [] { SceneLoader::Instance().OpenScene("Region", engine::LoadSceneMode::Additive); });

@@ -31,7 +31,7 @@ void BuildRegionScene(engine::Scene& scene) {
 
     GameObject& list = root.CreateChild("Regions");
     auto& selector = list.AddComponent<RegionSelectorController>();
-    selector.content = &ScrollList(area, "List", {1032, 1640}, {0, -80}, 24, 24);
+    selector.content = &PageList(area, "List");
     selector.regionTemplate = RegionRow;
     selector.regionsData = EditorData::Get().gameState.regionsData;
     selector.Generate();

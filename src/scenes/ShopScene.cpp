@@ -93,8 +93,8 @@ void BuildShopScene(engine::Scene& scene) {
     GameObject& root = OnTopRoot(scene, 30);
     SceneController& shell = *root.GetComponent<SceneController>();
     GameObject& area = OnTopPage(root, "Shop");
-    BalanceLabel(area, "Coins", Currency::Coins, {-132, 690});
-    BalanceLabel(area, "Hints", Currency::Hints, {132, 690});
+    BalanceLabel(area, "Coins", Currency::Coins, {-132, kBelowTopBarY});
+    BalanceLabel(area, "Hints", Currency::Hints, {132, kBelowTopBarY});
 
     // The items enter one after another once the shop has faded in.
     auto* entrance = &root.AddComponent<ShopController>();

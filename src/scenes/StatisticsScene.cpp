@@ -12,7 +12,7 @@ using engine::GameObject;
 
 // A tab per difficulty, its bar under its name.
 void Tabs(GameObject& parent) {
-    GameObject& bar = Rect(parent, "Tabs", {984, 132}, {0, 690});
+    GameObject& bar = Rect(parent, "Tabs", {984, 132}, {0, kBelowTopBarY});
     Panel(bar, ColorThemeEnum::BackgroundPanels, 24, true);
     const std::pair<Difficulty, const char*> tabs[] = {
         {Difficulty::Easy, "Easy"}, {Difficulty::Normal, "Medium"}, {Difficulty::Hard, "Hard"}, {Difficulty::Insane, "Expert"}};

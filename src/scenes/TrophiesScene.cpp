@@ -49,7 +49,7 @@ void BuildTrophiesScene(engine::Scene& scene) {
     GameObject& root = OnTopRoot(scene, 30);
     GameObject& area = OnTopPage(root, "Trophies");
     auto& room = root.AddComponent<TrophiesController>();
-    room.contentYears = &ScrollList(area, "Years", {1032, 1640}, {0, -80}, 24, 24);
+    room.contentYears = &PageList(area, "Years");
     room.yearsTemplate = Year;
     room.yearsTrophiesData = EditorData::Get().yearsTrophiesData;
 }

@@ -248,10 +248,14 @@ CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& 
 engine::GameObject& OnTopPage(engine::GameObject& root, const std::string& titleKey) {
     Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
     engine::GameObject& area = SafeArea(root);
-    engine::GameObject& bar = Rect(area, "TitleBar", {984, 132}, {0, 846});
+    engine::GameObject& bar = Rect(area, "TitleBar", {984, 132}, {0, kTopBarY});
     OneLine(LocalizedLabel(Rect(bar, "Title", {680, 132}), titleKey, 64, ColorThemeEnum::Font, true), 44);
     CloseButton(bar, {426, 0});
     return area;
+}
+
+engine::GameObject& PageList(engine::GameObject& area, const std::string& name) {
+    return ScrollList(area, name, {1032, 1640}, {0, -80}, 24, 24);
 }
 
 engine::GameObject& ScrollList(engine::GameObject& parent, const std::string& name, engine::Vector2 size,

@@ -17,6 +17,11 @@ class SceneController;
 // The small pieces the scene builders compose, in the style guide's sizes, following the colour theme.
 namespace scenes::ui {
 
+// The y of the bar at the top of a screen (the title bar of a page opened on top) and of a row right
+// under it, in the safe area's 1080 x 1920 frame.
+constexpr float kTopBarY = 846;
+constexpr float kBelowTopBarY = kTopBarY - 132 - 24;
+
 engine::Color Hex(const char* hex);
 
 // How a piece is coloured: by a role of the current theme, by a pair of its own for the Light theme
@@ -85,6 +90,9 @@ CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& 
 // and the safe area with the bar at its top (the title, a key of the string table, and a close
 // button at the right). The screen's pieces go under the returned safe area.
 engine::GameObject& OnTopPage(engine::GameObject& root, const std::string& titleKey);
+// The list that takes the rest of such a page under its title bar; its rows go under the returned
+// content.
+engine::GameObject& PageList(engine::GameObject& area, const std::string& name);
 // A list that scrolls vertically inside its rectangle, clipped to it; its rows go under the returned
 // content, top to bottom, `spacing` apart and inset by `padding`.
 engine::GameObject& ScrollList(engine::GameObject& parent, const std::string& name, engine::Vector2 size,

@@ -42,7 +42,7 @@ void BuildWheelOfFortuneScene(engine::Scene& scene) {
     const EditorData& data = EditorData::Get();
     GameObject& root = OnTopRoot(scene, 40);
     GameObject& area = OnTopPage(root, "WheelOfFortune");
-    BalanceLabel(area, "Hints", Currency::Hints, {0, 690});
+    BalanceLabel(area, "Hints", Currency::Hints, {0, kBelowTopBarY});
 
     auto& screen = root.AddComponent<WheelOfFortuneController>();
     WheelOfFortuneController* owner = &screen;
