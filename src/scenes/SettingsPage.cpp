@@ -82,12 +82,12 @@ void Profile(GameObject& list) {
 }
 
 void Switches(GameObject& list) {
-    constexpr float kHeight = 4 * 120 + 48;
+    constexpr float kHeight = 4 * kRowHeight + 48;
     GameObject& card = Section(list, "Switches", kHeight);
-    SwitchRow(card, "Sound", "SettingSound", SettingType::Sound, kInner, {0, RowY(kHeight, 120, 0)});
-    SwitchRow(card, "Timer", "SettingTimer", SettingType::Timer, kInner, {0, RowY(kHeight, 120, 1)});
-    SwitchRow(card, "LargeFont", "SettingLargeFont", SettingType::LargeFont, kInner, {0, RowY(kHeight, 120, 2)});
-    DivisionSwitchRow(card, "Division", "SettingDivisionSign", kInner, {0, RowY(kHeight, 120, 3)});
+    SwitchRow(card, "Sound", "SettingSound", SettingType::Sound, kInner, {0, RowY(kHeight, kRowHeight, 0)});
+    SwitchRow(card, "Timer", "SettingTimer", SettingType::Timer, kInner, {0, RowY(kHeight, kRowHeight, 1)});
+    SwitchRow(card, "LargeFont", "SettingLargeFont", SettingType::LargeFont, kInner, {0, RowY(kHeight, kRowHeight, 2)});
+    DivisionSwitchRow(card, "Division", "SettingDivisionSign", kInner, {0, RowY(kHeight, kRowHeight, 3)});
 }
 
 // A choice button of the page: its mark, a check in Accent, shows while its choice is current.
