@@ -129,15 +129,7 @@ void BuildQuizMode(const GameSceneParts& parts) {
 
     GameObject& screen = Rect(parts.safeArea, "Quiz", {984, 1560}, {0, -60});
     quiz.canvas = &screen;
-    GameObject& bar = Rect(screen, "TimeBar", {984, 36}, {0, 700});
-    Panel(bar, ColorThemeEnum::AccentInactive, 18).raycastTarget = false;
-    GameObject& fill = Rect(bar, "Fill", {0, 0});
-    Panel(fill, ColorThemeEnum::Accent, 18).raycastTarget = false;
-    auto& slider = bar.AddComponent<engine::Slider>();
-    slider.fillRect = engine::RectTransform::Of(fill);
-    slider.SetInteractable(false);
-    slider.disabledColor = slider.normalColor;
-    quiz.timer = &slider;
+    quiz.timer = &ProgressBar(screen, "TimeBar", {984, 36}, {0, 700}, ColorThemeEnum::AccentInactive, ColorThemeEnum::Accent);
 
     GameObject& question = Rect(screen, "Question", {984, 400}, {0, 380});
     Panel(question, ColorThemeEnum::BackgroundPanels, 24, true);

@@ -19,7 +19,6 @@
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopAdsSdk.h"
 #include "platform/DesktopAppPlatform.h"
@@ -111,17 +110,11 @@ InitializationSceneController& BuildLoadingScreen(engine::Scene& scene, const Ed
     engine::GameObject& area = ui::SafeArea(root);
     ui::Label(ui::Rect(area, "Title", {984, 120}, {0, 120}), "Equagrid", 72, data.LightColor(ColorThemeEnum::Font), true);
 
-    engine::GameObject& bar = ui::Rect(area, "ProgressBar", {720, 32}, {0, -48});
-    ui::Panel(bar, data.LightColor(ColorThemeEnum::AccentInactive), 16).raycastTarget = false;
-    engine::GameObject& fill = ui::Rect(bar, "Fill", {0, 0});
-    ui::Panel(fill, data.LightColor(ColorThemeEnum::Accent), 16).raycastTarget = false;
-    auto& slider = bar.AddComponent<engine::Slider>();
-    slider.fillRect = engine::RectTransform::Of(fill);
-    slider.SetInteractable(false);
-    slider.disabledColor = slider.normalColor;
+    engine::Slider& bar = ui::ProgressBar(area, "ProgressBar", {720, 32}, {0, -48},
+                                          data.LightColor(ColorThemeEnum::AccentInactive), data.LightColor(ColorThemeEnum::Accent));
 
     auto& loading = root.AddComponent<InitializationSceneController>();
-    loading.progressBar = &slider;
+    loading.progressBar = &bar;
     return loading;
 }
 

@@ -207,6 +207,19 @@ engine::Slider& SliderBar(engine::GameObject& parent, const std::string& name, e
     return slider;
 }
 
+engine::Slider& ProgressBar(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                            engine::Vector2 position, Tone track, Tone fill) {
+    engine::GameObject& bar = Rect(parent, name, size, position);
+    Panel(bar, track, size.y / 2).raycastTarget = false;
+    engine::GameObject& filled = Rect(bar, "Fill", {0, 0});
+    Panel(filled, fill, size.y / 2).raycastTarget = false;
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.fillRect = engine::RectTransform::Of(filled);
+    slider.SetInteractable(false);
+    slider.disabledColor = slider.normalColor;
+    return slider;
+}
+
 engine::GameObject& OnTopRoot(engine::Scene& scene, int sortingOrder) {
     engine::GameObject& root = scene.CreateRoot("Canvas");
     root.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;

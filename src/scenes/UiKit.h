@@ -76,6 +76,9 @@ engine::Button& IconButton(engine::GameObject& parent, const std::string& name, 
 // A horizontal slider: an AccentInactive track filled in Accent up to the value, with a round handle.
 engine::Slider& SliderBar(engine::GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 position,
                           float minValue, float maxValue, bool wholeNumbers);
+// A bar that only shows progress: a track filled up to the value; no pointer moves it.
+engine::Slider& ProgressBar(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                            engine::Vector2 position, Tone track, Tone fill);
 // The root of a scene opened on top: its canvas drawn at `sortingOrder` over the scenes under it,
 // and its shell, a SceneController: the root fades in and out over 0.2 s, and the back key and the
 // close buttons close the scene.
