@@ -5,7 +5,6 @@
 #include "progression/MedalStagePictures.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
-#include "ui/SceneController.h"
 
 namespace scenes {
 
@@ -88,8 +87,7 @@ void BuildAchievementShowScene(engine::Scene& scene) {
     show.textStart = &Rect(area, "TextStart", {0, 0}, {-1400, 0});
     show.textEnd = &Rect(area, "TextEnd", {0, 0}, {0, 0});
 
-    Close* close = &root.AddComponent<Close>();
-    TextButton(area, "Continue", "Continue", {600, 132}, {0, -760}, true, [close] { close->TryClose(); });
+    ClosesScene(TextButton(area, "Continue", "Continue", {600, 132}, {0, -760}, true, {}), root);
 }
 
 }  // namespace scenes

@@ -229,11 +229,15 @@ engine::GameObject& OnTopRoot(engine::Scene& scene, int sortingOrder) {
     return root;
 }
 
-engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position) {
-    engine::Button& button = IconButton(parent, "Close", "cross", position, {});
-    Close* close = &button.gameObject().AddComponent<Close>();
+engine::Button& ClosesScene(engine::Button& button, engine::GameObject& holder) {
+    Close* close = &holder.AddComponent<Close>();
     button.onClick.Add([close] { close->TryClose(); });
     return button;
+}
+
+engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position) {
+    engine::Button& button = IconButton(parent, "Close", "cross", position, {});
+    return ClosesScene(button, button.gameObject());
 }
 
 CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& name, Currency currency,

@@ -83,6 +83,8 @@ engine::Slider& ProgressBar(engine::GameObject& parent, const std::string& name,
 // and its shell, a SceneController: the root fades in and out over 0.2 s, and the back key and the
 // close buttons close the scene.
 engine::GameObject& OnTopRoot(engine::Scene& scene, int sortingOrder);
+// Has the button close the topmost scene through its shell, by a Close component on `holder`.
+engine::Button& ClosesScene(engine::Button& button, engine::GameObject& holder);
 // An icon button with a cross that closes the topmost scene through its shell.
 engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position);
 // A pill with a currency's icon and its balance, redrawn by its CurrencyController; it reads as a

@@ -23,10 +23,15 @@ CountdownTimer& Countdown(engine::Text& label) {
     return timer;
 }
 
-// A dialog over the wheel with a title, a body, a big line and one button that hides it again;
-// returns the big line's label.
-engine::Text& Notice(GameObject& root, const std::string& name, const std::string& titleKey, const std::string& buttonKey,
-                     const std::function<void(GameObject& card)>& body) {
+// A dialog over the wheel: its layer, which shows and hides it, and the label of its big line.
+struct NoticeParts {
+    GameObject& layer;
+    engine::Text& line;
+};
+
+// A dialog over the wheel with a title, a body, a big line and one button that hides it again.
+NoticeParts Notice(GameObject& root, const std::string& name, const std::string& titleKey, const std::string& buttonKey,
+                   const std::function<void(GameObject& card)>& body) {
     GameObject& card = Dialog(root, name, {840, 620});
     GameObject* layer = card.parent();
     LocalizedLabel(Rect(card, "Title", {760, 90}, {0, 220}), titleKey, 56, ColorThemeEnum::Font, true);
@@ -34,7 +39,7 @@ engine::Text& Notice(GameObject& root, const std::string& name, const std::strin
     engine::Text& line = Label(Rect(card, "Value", {760, 110}, {0, -40}), "", 72, ColorThemeEnum::Accent, true);
     TextButton(card, "Button", buttonKey, {560, 132}, {0, -210}, true, [layer] { layer->SetActive(false); });
     layer->SetActive(false);
-    return line;
+    return {*layer, line};
 }
 }  // namespace
 
@@ -78,17 +83,17 @@ void BuildWheelOfFortuneScene(engine::Scene& scene) {
     OneLine(*adLabel.GetComponent<engine::Text>(), 30);
     Icon(ad.gameObject(), "Play", "play", 56, ColorThemeEnum::Accent, {-260, 0});
 
-    engine::Text& adTime = Notice(root, "TooEarly", "TooEarlyTitle", "OK", [](GameObject& card) {
+    NoticeParts tooEarly = Notice(root, "TooEarly", "TooEarlyTitle", "OK", [](GameObject& card) {
         LocalizedLabel(Rect(card, "Text", {720, 110}, {0, 100}), "TooEarlyText", 36, ColorThemeEnum::FontDescription);
     });
-    screen.adSpinPanel = adTime.gameObject().parent()->parent();
-    screen.countdownAdTimer = &Countdown(adTime);
+    screen.adSpinPanel = &tooEarly.layer;
+    screen.countdownAdTimer = &Countdown(tooEarly.line);
     screen.countdownAdTimer->onTimeEnd.Add([owner] { owner->OnAdSpinTimerReset(); });
 
-    engine::Text& prize = Notice(root, "Reward", "WheelReward", "Great",
-                                 [](GameObject& card) { Icon(card, "Icon", "hint", 120, ColorThemeEnum::Accent, {0, 90}); });
-    screen.rewardPanel = prize.gameObject().parent()->parent();
-    screen.rewardLabel = &prize;
+    NoticeParts prize = Notice(root, "Reward", "WheelReward", "Great",
+                               [](GameObject& card) { Icon(card, "Icon", "hint", 120, ColorThemeEnum::Accent, {0, 90}); });
+    screen.rewardPanel = &prize.layer;
+    screen.rewardLabel = &prize.line;
 
     screen.metricFree = data.wheelOfFortune.metricFree;
     screen.metricAd = data.wheelOfFortune.metricAd;
