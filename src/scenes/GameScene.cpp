@@ -47,8 +47,6 @@ using engine::Vector2;
 constexpr float kBoardSide = 984;
 constexpr float kTileSide = 104;
 constexpr float kBoardY = 228;
-// Opened on top by the end screen's New game; the menu's difficulty choice.
-constexpr const char* kSelectDifficultyScene = "SelectDifficulty";
 
 void ActiveCellTemplate(GameObject& cell) { board::CellView(cell); }
 
@@ -274,7 +272,7 @@ void BuildResultButtons(GameObject& card, GameWin& win, GameController& game) {
         SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single);
     }).gameObject();
     win.buttonNewGame = &TextButton(row, "NewGame", "NewGame", size, {}, true, [] {
-        SceneLoader::Instance().OpenScene(kSelectDifficultyScene, engine::LoadSceneMode::Additive);
+        SceneLoader::Instance().OpenScene(ScenesData::SelectDifficulty, engine::LoadSceneMode::Additive);
     }).gameObject();
     // Bound by the endless and quiz modes.
     win.buttonNextStage = &TextButton(row, "NextStage", "NextStage", size, {}, true, {}).gameObject();
