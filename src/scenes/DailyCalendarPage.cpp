@@ -66,10 +66,11 @@ void BuildDailyCalendar(GameObject& page) {
 
     GameObject& card = Rect(page, "Month", {984, 840}, {0, -120});
     Panel(card, ColorThemeEnum::BackgroundPanels, 24, true);
-    float x = -kGridSize.x / 2 + kGridSize.x / 14;
+    const float dayWidth = kGridSize.x / DailyCalendar::Columns;
+    float x = -kGridSize.x / 2 + dayWidth / 2;
     for (const char* weekday : kWeekdays) {
-        LocalizedLabel(Rect(card, weekday, {kGridSize.x / 7, 72}, {x, 355}), weekday, 32, ColorThemeEnum::FontDescription, true);
-        x += kGridSize.x / 7;
+        LocalizedLabel(Rect(card, weekday, {dayWidth, 72}, {x, 355}), weekday, 32, ColorThemeEnum::FontDescription, true);
+        x += dayWidth;
     }
     GameObject& grid = Rect(card, "Grid", kGridSize, {0, -40});
     auto& layout = grid.AddComponent<engine::GridLayoutGroup>();

@@ -1,11 +1,8 @@
-#include <optional>
-
 #include "board/GameController.h"
 #include "board/GameTimerController.h"
 #include "board/HintController.h"
 #include "board/PauseWidgets.h"
 #include "core/Assets.h"
-#include "core/DataStorage.h"
 #include "core/SceneLoader.h"
 #include "devtools/GameErrorLogger.h"
 #include "engine/AudioClip.h"

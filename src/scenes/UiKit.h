@@ -66,8 +66,8 @@ engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key,
 // Lets a label wrap over several lines, its rectangle as high as its lines, centred where it was.
 engine::Text& FittedText(engine::Text& label);
 // A button 132 high with its label: the primary one in Accent with white text, the others on the
-// secondary face (the panel colour, a step lighter in the Dark theme) with Accent text. The label is the text of textKey in the string table; the action
-// may be added later.
+// secondary face (the panel colour, a step lighter in the Dark theme) with Accent text. The label is
+// the text of textKey in the string table; the action may be added later.
 engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& textKey,
                            engine::Vector2 size, engine::Vector2 position, bool primary, std::function<void()> onClick);
 // A square button on the secondary face with one Accent icon; the action may be added later.
