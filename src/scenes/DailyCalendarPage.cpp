@@ -27,13 +27,10 @@ void DayCell(GameObject& cell) {
     GameObject& face = Fill(cell, "Face");
     engine::RectTransform::Of(face).Stretch(6, 6, 6, 6);
     Panel(face, ColorThemeEnum::Background, 20).raycastTarget = false;
-    // An outline follows no theme: the ring is an Accent face under an inset one.
+    // The ring round a selected day.
     GameObject& selection = Fill(cell, "Selection");
     engine::RectTransform::Of(selection).Stretch(6, 6, 6, 6);
-    Panel(selection, ColorThemeEnum::Accent, 20).raycastTarget = false;
-    GameObject& inside = Fill(selection, "Inside");
-    engine::RectTransform::Of(inside).Stretch(6, 6, 6, 6);
-    Panel(inside, ColorThemeEnum::BackgroundPanels, 15).raycastTarget = false;
+    OutlinedPanel(selection, 20, 6, 15, false, false);
     selection.SetActive(false);
     day.selection = &selection;
     Label(Fill(cell, "Number"), "", 44, ColorThemeEnum::Font, true);

@@ -84,12 +84,9 @@ void BuildLeaderboardScene(engine::Scene& scene) {
     Panel(card, ColorThemeEnum::BackgroundPanels, 24, true);
     GameObject& content = ScrollList(card, "Rows", {984, 1156}, {}, 0, 12);
 
-    // An outline follows no theme: the player's Accent frame is an Accent panel under an inset one.
+    // The player's row, framed in Accent.
     GameObject& player = Rect(area, "Player", {984, 140}, {0, -810});
-    Panel(player, ColorThemeEnum::Accent, 24, true);
-    GameObject& inside = Fill(player, "Inside");
-    engine::RectTransform::Of(inside).Stretch(4, 4, 4, 4);
-    Panel(inside, ColorThemeEnum::BackgroundPanels, 20);
+    OutlinedPanel(player, 24, 4, 20, true, true);
     GameObject& playerRow = Rect(player, "Row", {960, kRowHeight});
     PlayerRow(playerRow);
 

@@ -94,6 +94,16 @@ engine::Image& Panel(engine::GameObject& object, Tone tone, float cornerRadius, 
     return image;
 }
 
+engine::Image& OutlinedPanel(engine::GameObject& object, float cornerRadius, float width, float faceRadius, bool shadow,
+                             bool raycastTarget) {
+    Panel(object, ColorThemeEnum::Accent, cornerRadius, shadow).raycastTarget = raycastTarget;
+    engine::GameObject& inside = Fill(object, "Inside");
+    engine::RectTransform::Of(inside).Stretch(width, width, width, width);
+    engine::Image& face = Panel(inside, ColorThemeEnum::BackgroundPanels, faceRadius);
+    face.raycastTarget = raycastTarget;
+    return face;
+}
+
 engine::Text& Label(engine::GameObject& object, const std::string& text, float size, Tone tone, bool bold,
                     engine::TextAnchor alignment) {
     auto& label = object.AddComponent<engine::Text>();

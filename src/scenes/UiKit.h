@@ -43,6 +43,11 @@ engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, en
 // A child filling its parent.
 engine::GameObject& Fill(engine::GameObject& parent, const std::string& name);
 engine::Image& Panel(engine::GameObject& object, Tone tone, float cornerRadius, bool shadow = false);
+// A BackgroundPanels face with an Accent outline `width` thick, on the object. An outline follows no
+// theme, so the outline is an Accent panel on the object under the face, a child "Inside" inset by
+// `width`; both catch the pointer or not as `raycastTarget` says. Returns the face.
+engine::Image& OutlinedPanel(engine::GameObject& object, float cornerRadius, float width, float faceRadius, bool shadow,
+                             bool raycastTarget);
 engine::Text& Label(engine::GameObject& object, const std::string& text, float size, Tone tone, bool bold = false,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 engine::Image& Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, float size, Tone tone,
