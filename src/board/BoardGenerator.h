@@ -31,7 +31,7 @@ public:
         InvalidAfterRefills,  // the fill after the last refill still failed validation
     };
 
-    // The game's fill, or the board-shape editor's test fill of a shape: the editor's logs every
+    // The game's fill, or the board-shape editor's test fill of a shape: the editor's fill logs every
     // operand it draws, every reduction and every evaluation, keeps an equation that ran out of
     // attempts as it stands and lets the fill after the last refill stand.
     enum class FillStyle { Game, ShapeEditor };

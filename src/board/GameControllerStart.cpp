@@ -13,8 +13,6 @@
 #include "engine/Random.h"
 
 namespace {
-constexpr const char* kGameScene = "Game";
-
 GameStateController& State() { return GameStateController::Instance(); }
 PlayerData& Data() { return DataStorage::Instance().PlayerData; }
 PlayerData::CurrentGame& Live() { return *State().currentGameSettings; }
@@ -200,7 +198,7 @@ void GameController::RestartMap(bool isByPlayer) {
     GameStart::State start = ReadStartState();
     GameStart::Restart(start, currentMapIndex, isByPlayer);
     WriteStartState(start);
-    SceneLoader::Instance().OpenScene(kGameScene, engine::LoadSceneMode::Single);
+    SceneLoader::Instance().OpenScene(ScenesData::Game, engine::LoadSceneMode::Single);
 }
 
 void GameController::ChangeMap(bool isForward) {

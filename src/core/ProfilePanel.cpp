@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/DataStorage.h"
+#include "core/SaveFile.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 
@@ -25,11 +26,7 @@ void ProfilePanel::OnDestroy() { EventBusSystem::EventBus::Unsubscribe(this); }
 
 void ProfilePanel::Start() {
     DataStorage& storage = DataStorage::Instance();
-    PlayerData& record = storage.PlayerData;
-    if (record.isPlayerNameGenerated && record.playerName.value_or("").empty()) {
-        record.playerName = "Guest-" + RandomString(5);
-        storage.SaveData();
-    }
+    if (SaveFile::GiveGeneratedNameIfMissing(storage.PlayerData)) storage.SaveData();
     OnUpdatePlayerName();
 }
 

@@ -8,6 +8,7 @@
 // Scene names the game reads from code; each value equals its member name.
 struct ScenesData {
     static constexpr const char* MainMenu = "MainMenu";
+    static constexpr const char* Game = "Game";
     static constexpr const char* Reload = "Reload";
     static constexpr const char* SelectDifficulty = "SelectDifficulty";
 };

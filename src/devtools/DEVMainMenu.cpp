@@ -17,7 +17,7 @@ void DEVMainMenu::Refreshnfo() {
 
 void DEVMainMenu::Play() {
     GameStateController::Instance().gameType = GameType::DEV;
-    SceneLoader::Instance().OpenScene("Game", engine::LoadSceneMode::Single);
+    SceneLoader::Instance().OpenScene(ScenesData::Game, engine::LoadSceneMode::Single);
 }
 
 void DEVMainMenu::SendLogs() {

@@ -112,4 +112,9 @@ private:
     bool destroying_ = false;
 };
 
+// Shows or hides the object a handle names, while it is still there.
+inline void SetActive(const Handle<GameObject>& object, bool active) {
+    if (GameObject* o = object.Get()) o->SetActive(active);
+}
+
 }  // namespace engine

@@ -135,6 +135,12 @@ std::vector<Scene*> SceneManager::GetLoadedScenes() {
     return out;
 }
 
+int SceneManager::FullyLoadedSceneCount() {
+    int count = 0;
+    for (auto& s : State().loaded) count += s->isLoaded() && !s->isUnloading();
+    return count;
+}
+
 Scene* SceneManager::GetSceneByName(const std::string& name) {
     for (auto& s : State().loaded)
         if (s->name() == name) return s.get();

@@ -32,6 +32,8 @@ public:
 
     // Loaded scenes in load order, without the keep-alive scene.
     static std::vector<Scene*> GetLoadedScenes();
+    // How many of them are loaded and not being unloaded.
+    static int FullyLoadedSceneCount();
     static Scene* GetSceneByName(const std::string& name);
     static Scene* GetActiveScene();
     static void SetActiveScene(Scene* scene);

@@ -11,7 +11,6 @@
 #include "engine/Localization.h"
 
 namespace {
-constexpr const char* kGameScene = "Game";
 // The daily calendar's page, where the menu returns after a daily game.
 constexpr int kDailyPage = 1;
 
@@ -35,7 +34,7 @@ void MainMenuManager::UpdateContinueButtons() {
     PlayerData& data = DataStorage::Instance().PlayerData;
     const engine::LocalizationSystem& strings = engine::LocalizationSystem::Main();
     const std::shared_ptr<PlayerData::CurrentGame>& saved = data.currentGame;
-    bool canContinue = GameController::CanContinue(saved, static_cast<int>(puzzleData.puzzles.size()));
+    bool canContinue = GameController::CanContinue(saved, layoutCount);
     if (engine::GameObject* button = continueButton.Get()) button->SetActive(canContinue);
     if (canContinue)
         if (engine::Text* label = timerLabel.Get())
@@ -56,7 +55,7 @@ void MainMenuManager::ContinueGame() {
     GameStateController& state = GameStateController::Instance();
     state.gameType = GameType::Continue;
     if (const auto& saved = DataStorage::Instance().PlayerData.currentGame) state.SetDifficultySettings(saved->difficulty);
-    Open(kGameScene, engine::LoadSceneMode::Single);
+    Open(ScenesData::Game, engine::LoadSceneMode::Single);
 }
 
 void MainMenuManager::TryToStartNewGame() {
@@ -76,17 +75,17 @@ void MainMenuManager::StartEndlessMode() {
     std::shared_ptr<PlayerData::CurrentGame>& run = DataStorage::Instance().PlayerData.currentEndlessGame;
     if (!run) run = std::make_shared<PlayerData::CurrentGame>();
     run->isNextStage = false;
-    Open(kGameScene, engine::LoadSceneMode::Single);
+    Open(ScenesData::Game, engine::LoadSceneMode::Single);
 }
 
 void MainMenuManager::ContinueEndlessMode() {
     GameStateController& state = GameStateController::Instance();
     state.SetDifficultySettings(Difficulty::Normal);
     state.gameType = GameType::Endless;
-    Open(kGameScene, engine::LoadSceneMode::Single);
+    Open(ScenesData::Game, engine::LoadSceneMode::Single);
 }
 
 void MainMenuManager::StartNewQuiz() {
     GameStateController::Instance().gameType = GameType::Quiz;
-    Open(kGameScene, engine::LoadSceneMode::Single);
+    Open(ScenesData::Game, engine::LoadSceneMode::Single);
 }

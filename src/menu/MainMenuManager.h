@@ -1,6 +1,5 @@
 #pragma once
 
-#include "board/PuzzleData.h"
 #include "core/EventInterfaces.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -14,8 +13,8 @@ public:
     engine::Handle<engine::Text> timerLabel;
     engine::Handle<engine::GameObject> endlessGamePanel;
     engine::Handle<engine::Text> endlessDescriptionLabel;
-    // The board shapes: a saved game is offered only on a layout that still exists.
-    PuzzleData puzzleData;
+    // How many board shapes there are: a saved game is offered only on a layout that still exists.
+    int layoutCount = 0;
 
     // Button actions.
     void StartNewGame();

@@ -7,5 +7,5 @@ void StartGame::Play() {
     GameStateController& state = GameStateController::Instance();
     state.gameType = GameType::NewGame;
     state.SetDifficultySettings(difficultyToSet);
-    SceneLoader::Instance().OpenScene("Game", engine::LoadSceneMode::Single);
+    SceneLoader::Instance().OpenScene(ScenesData::Game, engine::LoadSceneMode::Single);
 }

@@ -50,5 +50,5 @@ void DailyController::StartDaily() {
     state.dailyDateTime = *date;
     state.gameType = GameType::Daily;
     state.currentGameSettings->dailyRepeatCount = 0;
-    SceneLoader::Instance().OpenScene("Game", engine::LoadSceneMode::Single);
+    SceneLoader::Instance().OpenScene(ScenesData::Game, engine::LoadSceneMode::Single);
 }

@@ -17,10 +17,6 @@ using EventBusSystem::EventBus;
 
 PlayerData::CurrentGame& Live() { return *GameStateController::Instance().currentGameSettings; }
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
 void SetText(const engine::Handle<engine::Text>& label, int value) {
     if (engine::Text* text = label.Get()) text->text = std::to_string(value);
 }
@@ -136,5 +132,5 @@ void EndlessModeController::NewEndlessGame() { OpenGame(); }
 
 void EndlessModeController::OpenGame() {
     GameStateController::Instance().gameType = GameType::NewEndless;
-    SceneLoader::Instance().OpenScene("Game", engine::LoadSceneMode::Single);
+    SceneLoader::Instance().OpenScene(ScenesData::Game, engine::LoadSceneMode::Single);
 }

@@ -54,8 +54,6 @@ public:
     void NextStage();
     void NewEndlessGame();
 
-    bool IsLoseAnimationRunning() const { return isLoseAnimationRunning_; }
-
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -35,10 +35,6 @@ void RaiseCanClose(bool isCanClose) {
 
 void RaiseCurrencyUpdate() { EventBus::RaiseEvent<ICurrencyHandler>([](ICurrencyHandler& h) { h.OnUpdate(); }); }
 
-void Show(const engine::Handle<engine::GameObject>& object, bool isShown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(isShown);
-}
-
 void SetInteractable(engine::CanvasGroup* group, bool isInteractable) {
     if (group) group->interactable = isInteractable;
 }
@@ -85,27 +81,27 @@ void GameWin::OnWin(EndScreenType endScreenType) {
     EventBus::RaiseEvent<IPauseHandler>([](IPauseHandler& h) { h.SetPause(true); });
     RaiseCanClose(false);
 
-    Book();
+    const bool isCoinsGiven = Book();
     SetupCongratulationsText();
     SetupWinStatistics();
     if (endScreenType == EndScreenType::EndlessEnd) {
-        Show(buttonNextPage, false);
-        Show(buttonNewGameQuiz, false);
-        Show(celebrationAnimation, false);
-        Show(buttonNewGameEndless, true);
-        Show(buttonMainMenu, true);
+        SetActive(buttonNextPage, false);
+        SetActive(buttonNewGameQuiz, false);
+        SetActive(celebrationAnimation, false);
+        SetActive(buttonNewGameEndless, true);
+        SetActive(buttonMainMenu, true);
     }
     DataStorage::Instance().SaveData();
-    if (endScreenType != EndScreenType::EndlessEnd) RaiseCurrencyUpdate();
+    if (isCoinsGiven) RaiseCurrencyUpdate();
 
     if (GameStateController::Instance().gameType == GameType::Quiz)
-        Show(mapPreview, false);
+        SetActive(mapPreview, false);
     else
         PrepareAndShowMap();
     ShowCongratulationsScreen();
 }
 
-void GameWin::Book() {
+bool GameWin::Book() {
     GameStateController& state = GameStateController::Instance();
     const DifficultySettings* settings = state.GetCurrentDifficultySettings();
     WinBookkeeping::Win win;
@@ -117,6 +113,7 @@ void GameWin::Book() {
     WinBookkeeping::Outcome outcome = WinBookkeeping::Book(
         Data(), state.currentGameSettings, win, [](int min, int max) { return engine::Random::Range(min, max); });
     if (outcome.isPostEndlessScore) LeaderboardController::Instance().PostScore(LeaderboardTable::Endless);
+    return outcome.isCoinsGiven;
 }
 
 void GameWin::SetupCongratulationsText() {
@@ -127,12 +124,12 @@ void GameWin::SetupCongratulationsText() {
 }
 
 void GameWin::SetupWinStatistics() {
-    for (const WinStatistics& row : allStatistics) Show(row.panel, false);
+    for (const WinStatistics& row : allStatistics) SetActive(row.panel, false);
     GameType gameType = GameStateController::Instance().gameType;
     for (const WinStatistics& row : allStatistics) {
         if (std::find(row.allowedGameTypes.begin(), row.allowedGameTypes.end(), gameType) == row.allowedGameTypes.end())
             continue;
-        Show(row.panel, true);
+        SetActive(row.panel, true);
         if (engine::Text* value = row.value.Get()) value->text = GetInfo(row.type);
     }
 }
@@ -184,7 +181,7 @@ void GameWin::PrepareAndShowMap() {
 void GameWin::ShowCongratulationsScreen() {
     engine::CanvasGroup* group = canvasGroup.Get();
     if (group) group->alpha = 0;
-    Show(winPanel, true);
+    SetActive(winPanel, true);
     SoundManager::Instance().PlaySimpleSound(congratulationSound);
     if (group) engine::UiTweens::Fade(*group, 1, kFadeSeconds);
     StartCoroutine(LayoutRebuild());
@@ -206,7 +203,7 @@ void GameWin::ShowCoinsPage() {
     ResetAnimation();
     if (engine::CanvasGroup* page = coinsPanelCanvasGroup.Get()) {
         page->alpha = 0;
-        Show(coinsPanel, true);
+        SetActive(coinsPanel, true);
         engine::Handle<GameWin> self(this);
         engine::UiTweens::Fade(*page, 1, kFadeSeconds).OnComplete([self] {
             if (GameWin* win = self.Get()) win->StartCoinsAnimation();
@@ -318,9 +315,9 @@ void GameWin::ExitFromCoins() {
 }
 
 void GameWin::ShowResultButtons() {
-    Show(buttonNextPage, false);
+    SetActive(buttonNextPage, false);
     ShowButtonsAfterCoins();
-    Show(coinsPanel, false);
+    SetActive(coinsPanel, false);
     if (engine::CanvasGroup* rows = statisticsPanel.Get()) engine::UiTweens::Fade(*rows, 1, kFadeSeconds);
     if (engine::CanvasGroup* buttons = buttonsPanelWin.Get()) {
         engine::Handle<engine::CanvasGroup> kept(buttons);
@@ -335,10 +332,10 @@ void GameWin::ShowResultButtons() {
 void GameWin::ShowButtonsAfterCoins() {
     switch (currentEndScreenType) {
         case EndScreenType::Default:
-            Show(buttonMainMenu, true);
-            Show(GameStateController::Instance().gameType == GameType::Quiz ? buttonNewGameQuiz : buttonNewGame, true);
+            SetActive(buttonMainMenu, true);
+            SetActive(GameStateController::Instance().gameType == GameType::Quiz ? buttonNewGameQuiz : buttonNewGame, true);
             break;
-        case EndScreenType::StageClear: Show(buttonNextStage, true); break;
+        case EndScreenType::StageClear: SetActive(buttonNextStage, true); break;
         case EndScreenType::EndlessEnd: break;
     }
 }

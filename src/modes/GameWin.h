@@ -117,7 +117,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Book();
+    // Books the result of the mode; whether it paid the win's coins.
+    bool Book();
     void SetupCongratulationsText();
     void SetupWinStatistics();
     void PrepareAndShowMap();

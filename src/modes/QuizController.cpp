@@ -15,10 +15,6 @@
 
 namespace {
 using EventBusSystem::EventBus;
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
 }  // namespace
 
 void QuizController::Awake() { EventBus::Subscribe(this); }
@@ -149,4 +145,4 @@ void QuizController::EndGameMode() {
     EventBus::RaiseEvent<IWinHandler>([](IWinHandler& h) { h.OnWin(EndScreenType::Default); });
 }
 
-void QuizController::NewGameQuiz() { SceneLoader::Instance().OpenScene("Game", engine::LoadSceneMode::Single); }
+void QuizController::NewGameQuiz() { SceneLoader::Instance().OpenScene(ScenesData::Game, engine::LoadSceneMode::Single); }

@@ -16,9 +16,6 @@ void HideFinger(const engine::Handle<FingerTutorial>& finger) {
     if (FingerTutorial* f = finger.Get()) f->Hide();
 }
 
-void Show(const engine::Handle<engine::GameObject>& object) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(true);
-}
 }  // namespace
 
 void TutorialController::Start() {
@@ -105,7 +102,7 @@ engine::Task TutorialController::Completion() {
     while (!placed()) co_await engine::WaitForSeconds{kCheckInterval};
     SetTouchable(guessCell2, false);
     co_await engine::WaitForSeconds{kPanelDelay};
-    Show(howToPlayPanel);
+    SetActive(howToPlayPanel, true);
 }
 
 void TutorialController::ShowCongratulationsScreen() {
@@ -115,5 +112,5 @@ void TutorialController::ShowCongratulationsScreen() {
     group->alpha = 0;
     window->SetActive(true);
     engine::Handle<engine::GameObject> panel = howToPlayPanel;
-    engine::UiTweens::Fade(*group, 1, kFadeDuration).OnComplete([panel] { Show(panel); });
+    engine::UiTweens::Fade(*group, 1, kFadeDuration).OnComplete([panel] { SetActive(panel, true); });
 }

@@ -23,7 +23,8 @@ WinBookkeeping::Outcome WinBookkeeping::Book(PlayerData& data, std::shared_ptr<P
     if (GameTypeRules::IsCountedInStatistics(win.gameType)) UpdateStatistics(data, win);
     if (GameTypeRules::IsEndless(win.gameType)) outcome.isPostEndlessScore = BookEndless(data, live, win, draw);
     if (win.gameType == GameType::Daily) BookDaily(data, win.dailyDay);
-    // A quiz has booked its best score itself before it ended.
+    // A quiz has no branch: it has booked its best score itself before it ended.
+
     if (win.endScreenType != EndScreenType::EndlessEnd) {
         AddCoins(data, winCoins);
         outcome.isCoinsGiven = true;
@@ -50,7 +51,6 @@ void WinBookkeeping::UpdateStatistics(PlayerData& data, const Win& win) {
 
 bool WinBookkeeping::BookEndless(PlayerData& data, std::shared_ptr<PlayerData::CurrentGame>& live, const Win& win,
                                  const Draw& draw) {
-    if (!data.currentEndlessGame) data.currentEndlessGame = std::make_shared<PlayerData::CurrentGame>();
     if (win.endScreenType == EndScreenType::EndlessEnd) {
         live->isGameEnded = true;
     } else {

@@ -13,9 +13,6 @@ void SetCanClose(bool canClose) {
     EventBusSystem::EventBus::RaiseEvent<ISceneCloseHandler>([canClose](ISceneCloseHandler& h) { h.OnSetIsCanClose(canClose); });
 }
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* shown = object.Get()) shown->SetActive(active);
-}
 }  // namespace
 
 void RewardForAd::Start() { UpdateInfo(); }

@@ -4,6 +4,7 @@
 
 #include "core/DataStorage.h"
 #include "core/EventInterfaces.h"
+#include "core/LanguageController.h"
 #include "core/MetricsController.h"
 #include "core/ServerTime.h"
 #include "engine/Format.h"
@@ -18,10 +19,6 @@ constexpr float kSpinningAlpha = 0.88f;
 
 void SetCanClose(bool canClose) {
     EventBusSystem::EventBus::RaiseEvent<ISceneCloseHandler>([canClose](ISceneCloseHandler& h) { h.OnSetIsCanClose(canClose); });
-}
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* shown = object.Get()) shown->SetActive(active);
 }
 
 ::PlayerData& Record() { return DataStorage::Instance().PlayerData; }
@@ -129,7 +126,7 @@ void WheelOfFortuneController::OnWheelEnd(const platform::PrizePiece& piece) {
     SetCanClose(true);
     EventBusSystem::EventBus::RaiseEvent<ICurrencyHandler>([](ICurrencyHandler& h) { h.OnUpdate(); });
     if (engine::Text* label = rewardLabel.Get())
-        label->text = engine::Format("+{0} {1}", piece.amount, engine::LocalizationSystem::Main().GetLocalizedString("GoogleTable", "Hints"));
+        label->text = engine::Format("+{0} {1}", piece.amount, engine::LocalizationSystem::Main().GetLocalizedString(LanguageController::Table, "Hints"));
     SetActive(rewardPanel, true);
 }
 

@@ -175,7 +175,7 @@ void BuildOverlays(engine::Scene& scene, GameController& game, engine::Button& r
     // The difficulty being played: one badge per difficulty, each shown only for its own.
     for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard, Difficulty::Insane}) {
         GameObject& badge = Rect(card, std::string(EnumName(difficulty)), {460, 48}, {0, 228});
-        LocalizedLabel(badge, UpdateDifficultyName::NameKey(difficulty), 32, ColorThemeEnum::FontDescription);
+        LocalizedLabel(badge, DifficultyKey(difficulty), 32, ColorThemeEnum::FontDescription);
         badge.AddComponent<DifficultyText>().difficulty = difficulty;
     }
     engine::Button& gear = IconButton(card, "Settings", "gear", {290, 290}, {});

@@ -203,7 +203,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     Backdrop(root);
     GameObject& area = SafeArea(root);
     auto& menu = root.AddComponent<MainMenuManager>();
-    menu.puzzleData = EditorData::Get().puzzles;
+    menu.layoutCount = static_cast<int>(EditorData::Get().puzzles.puzzles.size());
     // The pages stay active as built: each hides itself at the opening page unless it is the one.
     GameObject& pages = Fill(area, "Pages");
     PageHandler& calendarTab = TabBar(area);

@@ -1,20 +1,16 @@
 #include <string>
 
+#include "core/DifficultySettings.h"
 #include "engine/ui/Canvas.h"
 #include "menu/StartGame.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
 #include "ui/DifficultySelectionController.h"
 #include "ui/SceneController.h"
-#include "ui/UpdateDifficultyName.h"
 
 namespace scenes {
 
 using namespace scenes::ui;
-
-namespace {
-constexpr float kEntranceDrop = 40;
-}  // namespace
 
 void BuildSelectDifficultyScene(engine::Scene& scene) {
     engine::GameObject& root = OnTopRoot(scene, 30);
@@ -32,9 +28,9 @@ void BuildSelectDifficultyScene(engine::Scene& scene) {
     entrance->durationOffset = 0.08f;
     shell.onSceneStart.Add([entrance] { entrance->OnSceneStart(); });
     shell.onSceneLoad.Add([entrance] { entrance->OnSceneLoaded(); });
-    float y = 170 + kEntranceDrop;
+    float y = 170 + DifficultySelectionController::kEntranceDrop;
     for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard, Difficulty::Insane}) {
-        const std::string key = UpdateDifficultyName::NameKey(difficulty);
+        const std::string key = DifficultyKey(difficulty);
         engine::Button& button = TextButton(card, key, key, {660, 132}, {0, y}, false, {});
         StartGame* start = &button.gameObject().AddComponent<StartGame>();
         start->difficultyToSet = difficulty;

@@ -9,9 +9,7 @@
 
 void CloseScene::OnBackKey() {
     std::vector<engine::Scene*> scenes = engine::SceneManager::GetLoadedScenes();
-    int fullyLoaded = 0;
-    for (engine::Scene* scene : scenes) fullyLoaded += scene->isLoaded() && !scene->isUnloading();
-    engine::Debug::LogFormat("Scenes Count: {0}", fullyLoaded);
+    engine::Debug::LogFormat("Scenes Count: {0}", engine::SceneManager::FullyLoadedSceneCount());
     const std::string& own = gameObject().scene()->name();
     for (size_t i = 0; i < scenes.size(); ++i) {
         bool isOwn = scenes[i]->name() == own;

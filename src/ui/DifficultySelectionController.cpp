@@ -5,7 +5,7 @@
 #include "engine/ui/UiTweens.h"
 
 namespace {
-constexpr float kDrop = 20;
+constexpr float kDrop = DifficultySelectionController::kEntranceDrop / 2;
 constexpr float kPulse = 1.06f;
 
 engine::Vector3 Lowered(engine::Transform& transform) { return transform.position() - engine::Vector3{0, kDrop, 0}; }

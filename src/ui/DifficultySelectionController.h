@@ -16,6 +16,10 @@ public:
         engine::Handle<engine::CanvasGroup> canvasGroup;
     };
 
+    // How far below its built place a button ends: lowered before the fade-in, and as much again
+    // while it enters. A scene builds its buttons this much higher.
+    static constexpr float kEntranceDrop = 40;
+
     std::vector<SelectionButton> buttons;
     float duration = 0.3f;
     // Seconds of real time between two buttons.

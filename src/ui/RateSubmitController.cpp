@@ -9,14 +9,18 @@ void RateSubmitController::Awake() { EventBusSystem::EventBus::Subscribe(this); 
 void RateSubmitController::OnDestroy() { EventBusSystem::EventBus::Unsubscribe(this); }
 
 void RateSubmitController::LaunchReview() {
-    if (AppRating* rating = appRating.Get()) rating->StartCoroutine(rating->LaunchReview());
+    if (AppRating* rating = appRating.Get()) rating->RateAndReview();
+}
+
+void RateSubmitController::MarkRatedGood() {
+    DataStorage& storage = DataStorage::Instance();
+    storage.PlayerData.isPlayerRatedGood = true;
+    storage.SaveData();
 }
 
 void RateSubmitController::Submit() {
     if (currentStars >= minStars) {
-        DataStorage& storage = DataStorage::Instance();
-        storage.PlayerData.isPlayerRatedGood = true;
-        storage.SaveData();
+        MarkRatedGood();
         LaunchReview();
     }
     SceneLoader::Instance().OpenScene(ScenesData::Reload, engine::LoadSceneMode::Single);
@@ -24,7 +28,5 @@ void RateSubmitController::Submit() {
 
 void RateSubmitController::OpenRateScreen() {
     LaunchReview();
-    DataStorage& storage = DataStorage::Instance();
-    storage.PlayerData.isPlayerRatedGood = true;
-    storage.SaveData();
+    MarkRatedGood();
 }

@@ -26,4 +26,5 @@ protected:
 
 private:
     void LaunchReview();
+    static void MarkRatedGood();
 };

@@ -6,14 +6,6 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/UiTweens.h"
 
-namespace {
-int FullyLoadedScenes() {
-    int count = 0;
-    for (engine::Scene* scene : engine::SceneManager::GetLoadedScenes()) count += scene->isLoaded() && !scene->isUnloading();
-    return count;
-}
-}  // namespace
-
 void SceneController::Awake() { EventBusSystem::EventBus::Subscribe(this); }
 
 void SceneController::OnDestroy() { EventBusSystem::EventBus::Unsubscribe(this); }
@@ -54,7 +46,7 @@ void SceneController::GoBack() {
     Fade(false, [sceneName] { engine::SceneManager::UnloadScene(sceneName); });
 }
 
-bool SceneController::Fades() const { return canvasGroup.Get() && isHaveAnimation && FullyLoadedScenes() != 1; }
+bool SceneController::Fades() const { return canvasGroup.Get() && isHaveAnimation && engine::SceneManager::FullyLoadedSceneCount() != 1; }
 
 void SceneController::Fade(bool fadeIn, std::function<void()> completed) {
     if (!Fades()) {

@@ -12,7 +12,7 @@ bool& Stored(PlayerData& record, SettingType type);
 
 // Stores the value, announces the change to those who show it (the clock only when
 // `announcesTimer`; the sound module reads its flag at every sound) and writes the save file.
-// Nothing is stored for a type outside the four.
+// std::out_of_range, with nothing stored, for a type outside the four.
 void Change(SettingType type, bool value, bool announcesTimer);
 
 }  // namespace SettingFlags

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/DifficultySettings.h"
 #include "core/GameStateController.h"
 #include "core/LanguageController.h"
 #include "engine/GameObject.h"
@@ -15,16 +16,6 @@ Difficulty CurrentDifficulty() {
 }
 }  // namespace
 
-std::string UpdateDifficultyName::NameKey(Difficulty difficulty) {
-    switch (difficulty) {
-        case Difficulty::Easy: return "Easy";
-        case Difficulty::Normal: return "Medium";
-        case Difficulty::Hard: return "Hard";
-        case Difficulty::Insane: return "Expert";
-    }
-    throw std::out_of_range("No name for the difficulty " + std::to_string(static_cast<int>(difficulty)));
-}
-
 void UpdateDifficultyName::Awake() {
     EventBusSystem::EventBus::Subscribe(this);
     Redraw();
@@ -35,8 +26,7 @@ void UpdateDifficultyName::OnDestroy() { EventBusSystem::EventBus::Unsubscribe(t
 void UpdateDifficultyName::Redraw() {
     engine::Text* text = label.Get();
     if (!text) return;
-    const std::string key = NameKey(CurrentDifficulty());
-    text->text = engine::LocalizationSystem::Main().GetLocalizedString(LanguageController::Table, key);
+    text->text = engine::LocalizationSystem::Main().GetLocalizedString(LanguageController::Table, DifficultyKey(CurrentDifficulty()));
 }
 
 void DifficultyText::Start() { gameObject().SetActive(CurrentDifficulty() == difficulty); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 
 #include "core/EventInterfaces.h"
 #include "core/GameEnums.h"
@@ -14,9 +13,6 @@ public:
     engine::Handle<engine::Text> label;
 
     void OnSelect(const engine::Locale&) override { Redraw(); }
-
-    // The string-table key of a difficulty's name; std::out_of_range outside the four.
-    static std::string NameKey(Difficulty difficulty);
 
 protected:
     void Awake() override;

@@ -50,7 +50,7 @@ protected:
     void Build(engine::Scene& scene) {
         engine::GameObject& root = scene.CreateRoot("Menu");
         menu = &root.AddComponent<MainMenuManager>();
-        menu->puzzleData.puzzles.resize(3);
+        menu->layoutCount = 3;
         engine::GameObject& resume = root.CreateChild("Continue");
         menu->continueButton = &resume;
         menu->timerLabel = &resume.CreateChild("Timer").AddComponent<engine::Text>();

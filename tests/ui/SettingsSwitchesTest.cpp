@@ -251,5 +251,5 @@ TEST_F(SettingsSwitchesTest, TheDifficultyLabelsFollowTheDifficultyAndTheLanguag
     driver.Frames(1);
     for (size_t i = 0; i < badges.size(); ++i) EXPECT_EQ(badges[i]->activeSelf(), i == 3) << i;
     languages.SetSelectedLocale(*engine::FindLocaleOrFallback(languages.GetAvailableLocales(), "en"));
-    EXPECT_THROW(UpdateDifficultyName::NameKey(static_cast<Difficulty>(9)), std::out_of_range);
+    EXPECT_THROW(DifficultyKey(static_cast<Difficulty>(9)), std::out_of_range);
 }
