@@ -10,6 +10,7 @@ struct ScenesData {
     static constexpr const char* MainMenu = "MainMenu";
     static constexpr const char* Game = "Game";
     static constexpr const char* Reload = "Reload";
+    static constexpr const char* SelectDifficulty = "SelectDifficulty";
 };
 
 // Opens scenes by name for every subsystem, alone or on top of the loaded ones.

@@ -48,7 +48,7 @@ void MainMenuManager::UpdateContinueButtons() {
 
 void MainMenuManager::StartNewGame() {
     GameStateController::Instance().gameType = GameType::NewGame;
-    Open("SelectDifficulty", engine::LoadSceneMode::Additive);
+    Open(ScenesData::SelectDifficulty, engine::LoadSceneMode::Additive);
 }
 
 void MainMenuManager::ContinueGame() {

@@ -1,4 +1,3 @@
-#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "progression/AchievementShowController.h"
 #include "progression/AchievementShowTranslations.h"
@@ -6,7 +5,6 @@
 #include "progression/MedalStagePictures.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
-#include "ui/SceneController.h"
 
 namespace scenes {
 
@@ -43,9 +41,7 @@ void Star(GameObject& parent, AchievementShowController& show, const std::string
 }  // namespace
 
 void BuildAchievementShowScene(engine::Scene& scene) {
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 60;
-    OnTopShell(root);
+    GameObject& root = OnTopRoot(scene, 60);
     auto& show = root.AddComponent<AchievementShowController>();
 
     // A stage in the dark in both themes, deeper in the dark one; it also keeps taps off the screen under it.
@@ -91,8 +87,7 @@ void BuildAchievementShowScene(engine::Scene& scene) {
     show.textStart = &Rect(area, "TextStart", {0, 0}, {-1400, 0});
     show.textEnd = &Rect(area, "TextEnd", {0, 0}, {0, 0});
 
-    Close* close = &root.AddComponent<Close>();
-    TextButton(area, "Continue", "Continue", {600, 132}, {0, -760}, true, [close] { close->TryClose(); });
+    ClosesScene(TextButton(area, "Continue", "Continue", {600, 132}, {0, -760}, true, {}), root);
 }
 
 }  // namespace scenes

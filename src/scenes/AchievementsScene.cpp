@@ -1,4 +1,3 @@
-#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
@@ -44,12 +43,10 @@ void Section(GameObject& object) {
 }  // namespace
 
 void BuildAchievementsScene(engine::Scene& scene) {
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    OnTopShell(root);
+    GameObject& root = OnTopRoot(scene, 30);
     GameObject& area = OnTopPage(root, "Achievements");
     auto& list = root.AddComponent<AchievementsController>();
-    list.content = &ScrollList(area, "Sections", {1032, 1640}, {0, -80}, 24, 24);
+    list.content = &PageList(area, "Sections");
     list.achievementsSectionTemplate = Section;
 }
 

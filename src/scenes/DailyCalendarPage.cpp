@@ -27,13 +27,10 @@ void DayCell(GameObject& cell) {
     GameObject& face = Fill(cell, "Face");
     engine::RectTransform::Of(face).Stretch(6, 6, 6, 6);
     Panel(face, ColorThemeEnum::Background, 20).raycastTarget = false;
-    // An outline follows no theme: the ring is an Accent face under an inset one.
+    // The ring round a selected day.
     GameObject& selection = Fill(cell, "Selection");
     engine::RectTransform::Of(selection).Stretch(6, 6, 6, 6);
-    Panel(selection, ColorThemeEnum::Accent, 20).raycastTarget = false;
-    GameObject& inside = Fill(selection, "Inside");
-    engine::RectTransform::Of(inside).Stretch(6, 6, 6, 6);
-    Panel(inside, ColorThemeEnum::BackgroundPanels, 15).raycastTarget = false;
+    OutlinedPanel(selection, 20, 6, 15, false, false);
     selection.SetActive(false);
     day.selection = &selection;
     Label(Fill(cell, "Number"), "", 44, ColorThemeEnum::Font, true);
@@ -66,10 +63,11 @@ void BuildDailyCalendar(GameObject& page) {
 
     GameObject& card = Rect(page, "Month", {984, 840}, {0, -120});
     Panel(card, ColorThemeEnum::BackgroundPanels, 24, true);
-    float x = -kGridSize.x / 2 + kGridSize.x / 14;
+    const float dayWidth = kGridSize.x / DailyCalendar::Columns;
+    float x = -kGridSize.x / 2 + dayWidth / 2;
     for (const char* weekday : kWeekdays) {
-        LocalizedLabel(Rect(card, weekday, {kGridSize.x / 7, 72}, {x, 355}), weekday, 32, ColorThemeEnum::FontDescription, true);
-        x += kGridSize.x / 7;
+        LocalizedLabel(Rect(card, weekday, {dayWidth, 72}, {x, 355}), weekday, 32, ColorThemeEnum::FontDescription, true);
+        x += dayWidth;
     }
     GameObject& grid = Rect(card, "Grid", kGridSize, {0, -40});
     auto& layout = grid.AddComponent<engine::GridLayoutGroup>();

@@ -135,7 +135,7 @@ void BuildDevelopmentPanel(GameObject& root) {
     GameObject& panel = Rect(area, "Panel", {1000, 1360}, {0, 40});
     Panel(panel, ColorThemeEnum::BackgroundPanels, 32, true);
     GameObject& sections = ScrollList(panel, "Sections", {960, 1320}, {0, 0}, 16, 0);
-    Column(*sections.GetComponent<engine::VerticalLayoutGroup>(), 16);
+    sections.GetComponent<engine::VerticalLayoutGroup>()->childControlHeight = true;
     DeveloperMenu(sections);
     GameInfo(root, sections);
     LogPage(root, sections);

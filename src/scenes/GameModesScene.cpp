@@ -129,24 +129,11 @@ void BuildQuizMode(const GameSceneParts& parts) {
 
     GameObject& screen = Rect(parts.safeArea, "Quiz", {984, 1560}, {0, -60});
     quiz.canvas = &screen;
-    GameObject& bar = Rect(screen, "TimeBar", {984, 36}, {0, 700});
-    Panel(bar, ColorThemeEnum::AccentInactive, 18).raycastTarget = false;
-    GameObject& fill = Rect(bar, "Fill", {0, 0});
-    Panel(fill, ColorThemeEnum::Accent, 18).raycastTarget = false;
-    auto& slider = bar.AddComponent<engine::Slider>();
-    slider.fillRect = engine::RectTransform::Of(fill);
-    slider.SetInteractable(false);
-    slider.disabledColor = slider.normalColor;
-    quiz.timer = &slider;
+    quiz.timer = &ProgressBar(screen, "TimeBar", {984, 36}, {0, 700}, ColorThemeEnum::AccentInactive, ColorThemeEnum::Accent);
 
     GameObject& question = Rect(screen, "Question", {984, 400}, {0, 380});
     Panel(question, ColorThemeEnum::BackgroundPanels, 24, true);
-    engine::Text& equation = Label(Rect(question, "Equation", {920, 360}), "", 96, ColorThemeEnum::Font, true);
-    equation.autoSize = true;
-    equation.fontSizeMin = 40;
-    equation.fontSizeMax = 96;
-    equation.wrapping = false;
-    quiz.quizLabel = &equation;
+    quiz.quizLabel = &OneLine(Label(Rect(question, "Equation", {920, 360}), "", 96, ColorThemeEnum::Font, true), 40);
 
     const Vector2 places[] = {{-246, -60}, {246, -60}, {-246, -370}, {246, -370}};
     for (int i = 0; i < 4; ++i) {

@@ -1,11 +1,8 @@
-#include <optional>
-
 #include "board/GameController.h"
 #include "board/GameTimerController.h"
 #include "board/HintController.h"
 #include "board/PauseWidgets.h"
 #include "core/Assets.h"
-#include "core/DataStorage.h"
 #include "core/SceneLoader.h"
 #include "devtools/GameErrorLogger.h"
 #include "engine/AudioClip.h"
@@ -46,10 +43,7 @@ using engine::Vector2;
 
 constexpr float kBoardSide = 984;
 constexpr float kTileSide = 104;
-constexpr float kTopBarY = 846;
 constexpr float kBoardY = 228;
-// Opened on top by the end screen's New game; the menu's difficulty choice.
-constexpr const char* kSelectDifficultyScene = "SelectDifficulty";
 
 void ActiveCellTemplate(GameObject& cell) { board::CellView(cell); }
 
@@ -275,7 +269,7 @@ void BuildResultButtons(GameObject& card, GameWin& win, GameController& game) {
         SceneLoader::Instance().OpenScene(ScenesData::MainMenu, engine::LoadSceneMode::Single);
     }).gameObject();
     win.buttonNewGame = &TextButton(row, "NewGame", "NewGame", size, {}, true, [] {
-        SceneLoader::Instance().OpenScene(kSelectDifficultyScene, engine::LoadSceneMode::Additive);
+        SceneLoader::Instance().OpenScene(ScenesData::SelectDifficulty, engine::LoadSceneMode::Additive);
     }).gameObject();
     // Bound by the endless and quiz modes.
     win.buttonNextStage = &TextButton(row, "NextStage", "NextStage", size, {}, true, {}).gameObject();

@@ -1,6 +1,4 @@
 #include "core/SceneLoader.h"
-#include "engine/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "progression/Flag.h"
 #include "progression/LeaderboardPlayerPanel.h"
@@ -39,7 +37,7 @@ void PlayerRow(GameObject& row) {
 
 // The player's flag and region, a button to the region screen.
 void RegionButton(GameObject& parent) {
-    GameObject& object = Rect(parent, "Region", {984, 132}, {0, 690});
+    GameObject& object = Rect(parent, "Region", {984, 132}, {0, kBelowTopBarY});
     Panel(object, ColorThemeEnum::BackgroundPanels, 24, true);
     object.AddComponent<engine::Button>().onClick.Add(
         [] { SceneLoader::Instance().OpenScene("Region", engine::LoadSceneMode::Additive); });
@@ -77,9 +75,7 @@ void Tabs(GameObject& parent, const EditorData& data) {
 
 void BuildLeaderboardScene(engine::Scene& scene) {
     const EditorData& data = EditorData::Get();
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    OnTopShell(root);
+    GameObject& root = OnTopRoot(scene, 30);
     GameObject& area = OnTopPage(root, "Leaderboard");
     RegionButton(area);
     Tabs(area, data);
@@ -88,12 +84,9 @@ void BuildLeaderboardScene(engine::Scene& scene) {
     Panel(card, ColorThemeEnum::BackgroundPanels, 24, true);
     GameObject& content = ScrollList(card, "Rows", {984, 1156}, {}, 0, 12);
 
-    // An outline follows no theme: the player's Accent frame is an Accent panel under an inset one.
+    // The player's row, framed in Accent.
     GameObject& player = Rect(area, "Player", {984, 140}, {0, -810});
-    Panel(player, ColorThemeEnum::Accent, 24, true);
-    GameObject& inside = Fill(player, "Inside");
-    engine::RectTransform::Of(inside).Stretch(4, 4, 4, 4);
-    Panel(inside, ColorThemeEnum::BackgroundPanels, 20);
+    OutlinedPanel(player, 24, 4, 20, true, true);
     GameObject& playerRow = Rect(player, "Row", {960, kRowHeight});
     PlayerRow(playerRow);
 

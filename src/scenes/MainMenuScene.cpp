@@ -30,7 +30,6 @@ namespace {
 using namespace scenes::ui;
 using engine::GameObject;
 
-constexpr float kTopBarY = 846;
 constexpr engine::Vector2 kWideButton{720, 132};
 constexpr float kTabBarHeight = 168;
 constexpr float kFlashTravel = 420;

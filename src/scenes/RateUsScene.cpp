@@ -1,7 +1,6 @@
 #include "core/SceneLoader.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
@@ -45,9 +44,7 @@ void Stars(GameObject& card) {
 }  // namespace
 
 void BuildRateUsScene(engine::Scene& scene) {
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    OnTopShell(root);
+    GameObject& root = OnTopRoot(scene, 30);
     GameObject& card = Dialog(root, "RateUs", {900, 900});
     CloseButton(card, {366, 366});
     LocalizedLabel(Rect(card, "Title", {640, 100}, {0, 366}), "RateUs", 64, ColorThemeEnum::Font, true);

@@ -1,5 +1,3 @@
-#include "engine/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "progression/RegionSelectorController.h"
 #include "progression/SelectRegion.h"
@@ -28,14 +26,12 @@ void RegionRow(GameObject& row) {
 }  // namespace
 
 void BuildRegionScene(engine::Scene& scene) {
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 40;
-    OnTopShell(root);
+    GameObject& root = OnTopRoot(scene, 40);
     GameObject& area = OnTopPage(root, "Region");
 
     GameObject& list = root.CreateChild("Regions");
     auto& selector = list.AddComponent<RegionSelectorController>();
-    selector.content = &ScrollList(area, "List", {1032, 1640}, {0, -80}, 24, 24);
+    selector.content = &PageList(area, "List");
     selector.regionTemplate = RegionRow;
     selector.regionsData = EditorData::Get().gameState.regionsData;
     selector.Generate();

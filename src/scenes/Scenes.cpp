@@ -15,7 +15,7 @@ void RegisterScenes() {
     RegisterGamePictures();
     engine::SceneManager::RegisterScene(StartupScene, BuildStartupScene);
     engine::SceneManager::RegisterScene("MainMenu", BuildMainMenuScene);
-    engine::SceneManager::RegisterScene("SelectDifficulty", BuildSelectDifficultyScene);
+    engine::SceneManager::RegisterScene(ScenesData::SelectDifficulty, BuildSelectDifficultyScene);
     engine::SceneManager::RegisterScene("Game", BuildGameScene);
     engine::SceneManager::RegisterScene("Shop", BuildShopScene);
     engine::SceneManager::RegisterScene("WheelOfFortune", BuildWheelOfFortuneScene);

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "core/DifficultySettings.h"
-#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "menu/StartGame.h"
 #include "scenes/GameScenes.h"
@@ -14,9 +13,8 @@ namespace scenes {
 using namespace scenes::ui;
 
 void BuildSelectDifficultyScene(engine::Scene& scene) {
-    engine::GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    SceneController& shell = OnTopShell(root);
+    engine::GameObject& root = OnTopRoot(scene, 30);
+    SceneController& shell = *root.GetComponent<SceneController>();
     engine::GameObject& card = Dialog(root, "Difficulty", {840, 900});
     OneLine(LocalizedLabel(Rect(card, "Title", {580, 100}, {-40, 340}), "ChooseDifficulty", 52, ColorThemeEnum::Font, true,
                            engine::TextAnchor::MiddleLeft),

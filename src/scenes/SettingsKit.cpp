@@ -7,7 +7,6 @@
 namespace scenes::ui {
 
 namespace {
-constexpr float kRowHeight = 120;
 constexpr float kTrackWidth = 132, kTrackHeight = 72, kKnob = 56;
 // The handle's x: at the right when on, at the left when off.
 constexpr float kKnobTravel = (kTrackWidth - kKnob) / 2 - 8;
@@ -21,8 +20,9 @@ engine::GameObject& Row(engine::GameObject& parent, const std::string& name, con
     return row;
 }
 
-// The switch's own body at the right of the row; a click anywhere on it flips it.
-engine::GameObject& Track(engine::GameObject& row, float width, Tone tone, AnimatedSwitch& toggle) {
+// The switch's own body at the right of the row, with its handle; a click anywhere on it flips it.
+engine::GameObject& Track(engine::GameObject& row, float width, Tone tone, AnimatedSwitch& toggle, Tone knobTone,
+                          bool knobShadow) {
     engine::GameObject& track = Rect(row, "Switch", {kTrackWidth, kTrackHeight}, {width / 2 - 24 - kTrackWidth / 2, 0});
     Panel(track, tone, kTrackHeight / 2);
     auto& button = track.AddComponent<engine::Button>();
@@ -30,6 +30,9 @@ engine::GameObject& Track(engine::GameObject& row, float width, Tone tone, Anima
     AnimatedSwitch* flipped = &toggle;
     button.onClick.Add([flipped] { flipped->Toggle(); });
     toggle.positions = {kKnobTravel, -kKnobTravel};
+    engine::GameObject& knob = Rect(track, "Handle", {kKnob, kKnob});
+    Panel(knob, knobTone, kKnob / 2, knobShadow).raycastTarget = false;
+    toggle.handle = &knob;
     return track;
 }
 }  // namespace
@@ -43,12 +46,9 @@ engine::GameObject& SwitchRow(engine::GameObject& parent, const std::string& nam
     toggle.toggleInactive = Hex("#B9C7E6");
     toggle.handleActive = Hex("#FFFFFF");
     toggle.handleInactive = Hex("#FFFFFF");
-    engine::GameObject& track = Track(row, width, toggle.toggleInactive, toggle);
+    engine::GameObject& track = Track(row, width, toggle.toggleInactive, toggle, toggle.handleInactive, true);
     toggle.toggleImage = track.GetComponent<engine::Image>();
-    engine::GameObject& knob = Rect(track, "Handle", {kKnob, kKnob});
-    toggle.handle = &knob;
-    toggle.handleImage = &Panel(knob, toggle.handleInactive, kKnob / 2, true);
-    toggle.handleImage->raycastTarget = false;
+    toggle.handleImage = toggle.handle->GetComponent<engine::Image>();
     auto& binder = row.AddComponent<ToggleData>();
     binder.toggleDataType = setting;
     binder.toggleController = &toggle;
@@ -64,10 +64,8 @@ engine::GameObject& DivisionSwitchRow(engine::GameObject& parent, const std::str
     toggle.divisionActiveDark = Hex("#5B93FF");
     toggle.divisionInactiveDark = Hex("#6B7280");
     // A translucent body and handle read on both backgrounds, so only the signs change with the theme.
-    engine::GameObject& track = Track(row, width, engine::Color{0.42f, 0.45f, 0.5f, 0.18f}, toggle);
-    engine::GameObject& knob = Rect(track, "Handle", {kKnob, kKnob});
-    Panel(knob, engine::Color{0.24f, 0.48f, 0.99f, 0.22f}, kKnob / 2).raycastTarget = false;
-    toggle.handle = &knob;
+    engine::GameObject& track = Track(row, width, engine::Color{0.42f, 0.45f, 0.5f, 0.18f}, toggle,
+                                      engine::Color{0.24f, 0.48f, 0.99f, 0.22f}, false);
     toggle.divisionLeft = &Label(Rect(track, "Divide", {kKnob, kKnob}, {-kKnobTravel, 0}), "÷", 44, toggle.divisionActive, true);
     toggle.divisionRight = &Label(Rect(track, "Slash", {kKnob, kKnob}, {kKnobTravel, 0}), "/", 44, toggle.divisionInactive, true);
     auto& binder = row.AddComponent<ToggleDivisionData>();

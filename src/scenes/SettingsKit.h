@@ -9,6 +9,9 @@
 // The settings' rows, shared by the menu's settings page and the game's settings panel.
 namespace scenes::ui {
 
+// The height of a row.
+constexpr float kRowHeight = 120;
+
 // A row `width` wide: its name (a key of the string table) at the left and, at the right, a switch
 // bound to the stored setting.
 engine::GameObject& SwitchRow(engine::GameObject& parent, const std::string& name, const std::string& labelKey,

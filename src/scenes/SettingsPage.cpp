@@ -57,12 +57,7 @@ void Profile(GameObject& list) {
     row.childControlHeight = true;
     auto& panel = header.AddComponent<ProfilePanel>();
     panel.horizontalLayoutGroup = &row;
-    engine::Text& name = Label(Rect(header, "PlayerName", {kInner, 100}), "", 56, ColorThemeEnum::Font, true);
-    name.wrapping = false;
-    name.autoSize = true;
-    name.fontSizeMin = 28;
-    name.fontSizeMax = 56;
-    panel.playerLabel = &name;
+    panel.playerLabel = &OneLine(Label(Rect(header, "PlayerName", {kInner, 100}), "", 56, ColorThemeEnum::Font, true), 28);
 
     LocalizedLabel(Rect(card, "FieldTitle", {kInner, 48}, {0, 24}), "PlayerName", 32, ColorThemeEnum::FontDescription,
                    false, engine::TextAnchor::MiddleLeft);
@@ -87,12 +82,12 @@ void Profile(GameObject& list) {
 }
 
 void Switches(GameObject& list) {
-    constexpr float kHeight = 4 * 120 + 48;
+    constexpr float kHeight = 4 * kRowHeight + 48;
     GameObject& card = Section(list, "Switches", kHeight);
-    SwitchRow(card, "Sound", "SettingSound", SettingType::Sound, kInner, {0, RowY(kHeight, 120, 0)});
-    SwitchRow(card, "Timer", "SettingTimer", SettingType::Timer, kInner, {0, RowY(kHeight, 120, 1)});
-    SwitchRow(card, "LargeFont", "SettingLargeFont", SettingType::LargeFont, kInner, {0, RowY(kHeight, 120, 2)});
-    DivisionSwitchRow(card, "Division", "SettingDivisionSign", kInner, {0, RowY(kHeight, 120, 3)});
+    SwitchRow(card, "Sound", "SettingSound", SettingType::Sound, kInner, {0, RowY(kHeight, kRowHeight, 0)});
+    SwitchRow(card, "Timer", "SettingTimer", SettingType::Timer, kInner, {0, RowY(kHeight, kRowHeight, 1)});
+    SwitchRow(card, "LargeFont", "SettingLargeFont", SettingType::LargeFont, kInner, {0, RowY(kHeight, kRowHeight, 2)});
+    DivisionSwitchRow(card, "Division", "SettingDivisionSign", kInner, {0, RowY(kHeight, kRowHeight, 3)});
 }
 
 // A choice button of the page: its mark, a check in Accent, shows while its choice is current.
@@ -102,12 +97,7 @@ GameObject& ChoiceButton(GameObject& parent, const std::string& name, const std:
     Panel(object, ColorThemeEnum::Background, 20);
     button = &object.AddComponent<engine::Button>();
     GameObject& label = Fill(object, "Label");
-    engine::Text& shown = localized ? LocalizedLabel(label, text, 40, ColorThemeEnum::Font)
-                                    : Label(label, text, 40, ColorThemeEnum::Font);
-    shown.wrapping = false;
-    shown.autoSize = true;
-    shown.fontSizeMin = 24;
-    shown.fontSizeMax = 40;
+    OneLine(localized ? LocalizedLabel(label, text, 40, ColorThemeEnum::Font) : Label(label, text, 40, ColorThemeEnum::Font), 24);
     engine::RectTransform::Of(label).Stretch(72, 0, 24, 0);
     return Icon(object, "Selection", "check", 48, ColorThemeEnum::Accent, {-size.x / 2 + 44, 0}).gameObject();
 }

@@ -1,6 +1,5 @@
 #include "core/SceneLoader.h"
 #include "engine/Format.h"
-#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "progression/RewardForAd.h"
@@ -91,12 +90,11 @@ GameObject& WheelItem(GameObject& parent, float y) {
 
 void BuildShopScene(engine::Scene& scene) {
     const EditorData& data = EditorData::Get();
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    SceneController& shell = OnTopShell(root);
+    GameObject& root = OnTopRoot(scene, 30);
+    SceneController& shell = *root.GetComponent<SceneController>();
     GameObject& area = OnTopPage(root, "Shop");
-    BalanceLabel(area, "Coins", Currency::Coins, {-132, 690});
-    BalanceLabel(area, "Hints", Currency::Hints, {132, 690});
+    BalanceLabel(area, "Coins", Currency::Coins, {-132, kBelowTopBarY});
+    BalanceLabel(area, "Hints", Currency::Hints, {132, kBelowTopBarY});
 
     // The items enter one after another once the shop has faded in.
     auto* entrance = &root.AddComponent<ShopController>();

@@ -19,19 +19,18 @@
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopAdsSdk.h"
 #include "platform/DesktopAppPlatform.h"
 #include "platform/DesktopMobileAnalytics.h"
 #include "platform/DesktopProductAnalytics.h"
 #include "platform/DesktopReview.h"
+#include "platform/Haptics.h"
+#include "platform/PushClient.h"
 #include "progression/LeaderboardController.h"
 #include "scenes/EditorData.h"
 #include "scenes/PlatformClients.h"
 #include "scenes/UiKit.h"
-#include "platform/Haptics.h"
-#include "platform/PushClient.h"
 #include "services/AdsController.h"
 #include "services/AppRating.h"
 #include "services/HapticController.h"
@@ -111,17 +110,11 @@ InitializationSceneController& BuildLoadingScreen(engine::Scene& scene, const Ed
     engine::GameObject& area = ui::SafeArea(root);
     ui::Label(ui::Rect(area, "Title", {984, 120}, {0, 120}), "Equagrid", 72, data.LightColor(ColorThemeEnum::Font), true);
 
-    engine::GameObject& bar = ui::Rect(area, "ProgressBar", {720, 32}, {0, -48});
-    ui::Panel(bar, data.LightColor(ColorThemeEnum::AccentInactive), 16).raycastTarget = false;
-    engine::GameObject& fill = ui::Rect(bar, "Fill", {0, 0});
-    ui::Panel(fill, data.LightColor(ColorThemeEnum::Accent), 16).raycastTarget = false;
-    auto& slider = bar.AddComponent<engine::Slider>();
-    slider.fillRect = engine::RectTransform::Of(fill);
-    slider.SetInteractable(false);
-    slider.disabledColor = slider.normalColor;
+    engine::Slider& bar = ui::ProgressBar(area, "ProgressBar", {720, 32}, {0, -48},
+                                          data.LightColor(ColorThemeEnum::AccentInactive), data.LightColor(ColorThemeEnum::Accent));
 
     auto& loading = root.AddComponent<InitializationSceneController>();
-    loading.progressBar = &slider;
+    loading.progressBar = &bar;
     return loading;
 }
 
@@ -145,12 +138,9 @@ void BuildSaveWarning(engine::Scene& scene) {
     const float left = -size.x / 2 + 66, right = size.x / 2 - 96;
     const float textX = (left + right) / 2, textWidth = right - left;
     // One line, smaller where the language needs it.
-    engine::Text& title = ui::LocalizedLabel(ui::Rect(card, "Title", {textWidth, 60}, {textX, 100}), "SaveWarningTitle", 44,
-                                             ColorThemeEnum::Font, true, engine::TextAnchor::MiddleLeft);
-    title.wrapping = false;
-    title.autoSize = true;
-    title.fontSizeMin = 32;
-    title.fontSizeMax = 44;
+    ui::OneLine(ui::LocalizedLabel(ui::Rect(card, "Title", {textWidth, 60}, {textX, 100}), "SaveWarningTitle", 44,
+                                   ColorThemeEnum::Font, true, engine::TextAnchor::MiddleLeft),
+                32);
     warning.reason = ui::LocalizedLabel(ui::Rect(card, "Reason", {textWidth, 100}, {textX, 8}), "SaveWarningOther", 34,
                                         ColorThemeEnum::Font, false, engine::TextAnchor::MiddleLeft)
                          .gameObject()

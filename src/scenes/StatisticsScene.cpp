@@ -1,5 +1,3 @@
-#include "engine/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "progression/SelectDifficulty.h"
 #include "progression/StatisticsController.h"
@@ -14,7 +12,7 @@ using engine::GameObject;
 
 // A tab per difficulty, its bar under its name.
 void Tabs(GameObject& parent) {
-    GameObject& bar = Rect(parent, "Tabs", {984, 132}, {0, 690});
+    GameObject& bar = Rect(parent, "Tabs", {984, 132}, {0, kBelowTopBarY});
     Panel(bar, ColorThemeEnum::BackgroundPanels, 24, true);
     const std::pair<Difficulty, const char*> tabs[] = {
         {Difficulty::Easy, "Easy"}, {Difficulty::Normal, "Medium"}, {Difficulty::Hard, "Hard"}, {Difficulty::Insane, "Expert"}};
@@ -44,9 +42,7 @@ engine::Text& Figure(GameObject& card, const char* key, float y) {
 }  // namespace
 
 void BuildStatisticsScene(engine::Scene& scene) {
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    OnTopShell(root);
+    GameObject& root = OnTopRoot(scene, 30);
     GameObject& area = OnTopPage(root, "Statistics");
     Tabs(area);
 

@@ -1,4 +1,3 @@
-#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "progression/TrophiesController.h"
@@ -47,12 +46,10 @@ void Year(GameObject& object) {
 }  // namespace
 
 void BuildTrophiesScene(engine::Scene& scene) {
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 30;
-    OnTopShell(root);
+    GameObject& root = OnTopRoot(scene, 30);
     GameObject& area = OnTopPage(root, "Trophies");
     auto& room = root.AddComponent<TrophiesController>();
-    room.contentYears = &ScrollList(area, "Years", {1032, 1640}, {0, -80}, 24, 24);
+    room.contentYears = &PageList(area, "Years");
     room.yearsTemplate = Year;
     room.yearsTrophiesData = EditorData::Get().yearsTrophiesData;
 }

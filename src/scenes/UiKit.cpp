@@ -1,6 +1,7 @@
 #include "scenes/UiKit.h"
 
 #include "core/SceneLoader.h"
+#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LocalizedText.h"
@@ -91,6 +92,16 @@ engine::Image& Panel(engine::GameObject& object, Tone tone, float cornerRadius, 
     image.cornerRadius = cornerRadius;
     if (shadow) object.AddComponent<engine::Shadow>();
     return image;
+}
+
+engine::Image& OutlinedPanel(engine::GameObject& object, float cornerRadius, float width, float faceRadius, bool shadow,
+                             bool raycastTarget) {
+    Panel(object, ColorThemeEnum::Accent, cornerRadius, shadow).raycastTarget = raycastTarget;
+    engine::GameObject& inside = Fill(object, "Inside");
+    engine::RectTransform::Of(inside).Stretch(width, width, width, width);
+    engine::Image& face = Panel(inside, ColorThemeEnum::BackgroundPanels, faceRadius);
+    face.raycastTarget = raycastTarget;
+    return face;
 }
 
 engine::Text& Label(engine::GameObject& object, const std::string& text, float size, Tone tone, bool bold,
@@ -206,18 +217,37 @@ engine::Slider& SliderBar(engine::GameObject& parent, const std::string& name, e
     return slider;
 }
 
-SceneController& OnTopShell(engine::GameObject& root) {
+engine::Slider& ProgressBar(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                            engine::Vector2 position, Tone track, Tone fill) {
+    engine::GameObject& bar = Rect(parent, name, size, position);
+    Panel(bar, track, size.y / 2).raycastTarget = false;
+    engine::GameObject& filled = Rect(bar, "Fill", {0, 0});
+    Panel(filled, fill, size.y / 2).raycastTarget = false;
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.fillRect = engine::RectTransform::Of(filled);
+    slider.SetInteractable(false);
+    slider.disabledColor = slider.normalColor;
+    return slider;
+}
+
+engine::GameObject& OnTopRoot(engine::Scene& scene, int sortingOrder) {
+    engine::GameObject& root = scene.CreateRoot("Canvas");
+    root.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
     auto& shell = root.AddComponent<SceneController>();
     shell.canvasGroup = &root.AddComponent<engine::CanvasGroup>();
     shell.isHaveAnimation = true;
-    return shell;
+    return root;
+}
+
+engine::Button& ClosesScene(engine::Button& button, engine::GameObject& holder) {
+    Close* close = &holder.AddComponent<Close>();
+    button.onClick.Add([close] { close->TryClose(); });
+    return button;
 }
 
 engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position) {
     engine::Button& button = IconButton(parent, "Close", "cross", position, {});
-    Close* close = &button.gameObject().AddComponent<Close>();
-    button.onClick.Add([close] { close->TryClose(); });
-    return button;
+    return ClosesScene(button, button.gameObject());
 }
 
 CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& name, Currency currency,
@@ -245,10 +275,14 @@ CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& 
 engine::GameObject& OnTopPage(engine::GameObject& root, const std::string& titleKey) {
     Panel(Fill(root, "Background"), ColorThemeEnum::Background, 0);
     engine::GameObject& area = SafeArea(root);
-    engine::GameObject& bar = Rect(area, "TitleBar", {984, 132}, {0, 846});
+    engine::GameObject& bar = Rect(area, "TitleBar", {984, 132}, {0, kTopBarY});
     OneLine(LocalizedLabel(Rect(bar, "Title", {680, 132}), titleKey, 64, ColorThemeEnum::Font, true), 44);
     CloseButton(bar, {426, 0});
     return area;
+}
+
+engine::GameObject& PageList(engine::GameObject& area, const std::string& name) {
+    return ScrollList(area, name, {1032, 1640}, {0, -80}, 24, 24);
 }
 
 engine::GameObject& ScrollList(engine::GameObject& parent, const std::string& name, engine::Vector2 size,

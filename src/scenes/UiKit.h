@@ -17,6 +17,11 @@ class SceneController;
 // The small pieces the scene builders compose, in the style guide's sizes, following the colour theme.
 namespace scenes::ui {
 
+// The y of the bar at the top of a screen (the title bar of a page opened on top) and of a row right
+// under it, in the safe area's 1080 x 1920 frame.
+constexpr float kTopBarY = 846;
+constexpr float kBelowTopBarY = kTopBarY - 132 - 24;
+
 engine::Color Hex(const char* hex);
 
 // How a piece is coloured: by a role of the current theme, by a pair of its own for the Light theme
@@ -38,6 +43,11 @@ engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, en
 // A child filling its parent.
 engine::GameObject& Fill(engine::GameObject& parent, const std::string& name);
 engine::Image& Panel(engine::GameObject& object, Tone tone, float cornerRadius, bool shadow = false);
+// A BackgroundPanels face with an Accent outline `width` thick, on the object. An outline follows no
+// theme, so the outline is an Accent panel on the object under the face, a child "Inside" inset by
+// `width`; both catch the pointer or not as `raycastTarget` says. Returns the face.
+engine::Image& OutlinedPanel(engine::GameObject& object, float cornerRadius, float width, float faceRadius, bool shadow,
+                             bool raycastTarget);
 engine::Text& Label(engine::GameObject& object, const std::string& text, float size, Tone tone, bool bold = false,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 engine::Image& Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, float size, Tone tone,
@@ -61,8 +71,8 @@ engine::Text& LocalizedLabel(engine::GameObject& object, const std::string& key,
 // Lets a label wrap over several lines, its rectangle as high as its lines, centred where it was.
 engine::Text& FittedText(engine::Text& label);
 // A button 132 high with its label: the primary one in Accent with white text, the others on the
-// secondary face (the panel colour, a step lighter in the Dark theme) with Accent text. The label is the text of textKey in the string table; the action
-// may be added later.
+// secondary face (the panel colour, a step lighter in the Dark theme) with Accent text. The label is
+// the text of textKey in the string table; the action may be added later.
 engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& textKey,
                            engine::Vector2 size, engine::Vector2 position, bool primary, std::function<void()> onClick);
 // A square button on the secondary face with one Accent icon; the action may be added later.
@@ -71,9 +81,15 @@ engine::Button& IconButton(engine::GameObject& parent, const std::string& name, 
 // A horizontal slider: an AccentInactive track filled in Accent up to the value, with a round handle.
 engine::Slider& SliderBar(engine::GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 position,
                           float minValue, float maxValue, bool wholeNumbers);
-// The shell of a scene opened on top, on its root: the root fades in and out over 0.2 s, and the
-// back key and the close buttons close the scene.
-SceneController& OnTopShell(engine::GameObject& root);
+// A bar that only shows progress: a track filled up to the value; no pointer moves it.
+engine::Slider& ProgressBar(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                            engine::Vector2 position, Tone track, Tone fill);
+// The root of a scene opened on top: its canvas drawn at `sortingOrder` over the scenes under it,
+// and its shell, a SceneController: the root fades in and out over 0.2 s, and the back key and the
+// close buttons close the scene.
+engine::GameObject& OnTopRoot(engine::Scene& scene, int sortingOrder);
+// Has the button close the topmost scene through its shell, by a Close component on `holder`.
+engine::Button& ClosesScene(engine::Button& button, engine::GameObject& holder);
 // An icon button with a cross that closes the topmost scene through its shell.
 engine::Button& CloseButton(engine::GameObject& parent, engine::Vector2 position);
 // A pill with a currency's icon and its balance, redrawn by its CurrencyController; it reads as a
@@ -84,6 +100,9 @@ CurrencyController& BalanceLabel(engine::GameObject& parent, const std::string& 
 // and the safe area with the bar at its top (the title, a key of the string table, and a close
 // button at the right). The screen's pieces go under the returned safe area.
 engine::GameObject& OnTopPage(engine::GameObject& root, const std::string& titleKey);
+// The list that takes the rest of such a page under its title bar; its rows go under the returned
+// content.
+engine::GameObject& PageList(engine::GameObject& area, const std::string& name);
 // A list that scrolls vertically inside its rectangle, clipped to it; its rows go under the returned
 // content, top to bottom, `spacing` apart and inset by `padding`.
 engine::GameObject& ScrollList(engine::GameObject& parent, const std::string& name, engine::Vector2 size,

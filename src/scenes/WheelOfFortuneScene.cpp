@@ -1,4 +1,3 @@
-#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "platform/PrizeWheel.h"
@@ -24,10 +23,15 @@ CountdownTimer& Countdown(engine::Text& label) {
     return timer;
 }
 
-// A dialog over the wheel with a title, a body, a big line and one button that hides it again;
-// returns the big line's label.
-engine::Text& Notice(GameObject& root, const std::string& name, const std::string& titleKey, const std::string& buttonKey,
-                     const std::function<void(GameObject& card)>& body) {
+// A dialog over the wheel: its layer, which shows and hides it, and the label of its big line.
+struct NoticeParts {
+    GameObject& layer;
+    engine::Text& line;
+};
+
+// A dialog over the wheel with a title, a body, a big line and one button that hides it again.
+NoticeParts Notice(GameObject& root, const std::string& name, const std::string& titleKey, const std::string& buttonKey,
+                   const std::function<void(GameObject& card)>& body) {
     GameObject& card = Dialog(root, name, {840, 620});
     GameObject* layer = card.parent();
     LocalizedLabel(Rect(card, "Title", {760, 90}, {0, 220}), titleKey, 56, ColorThemeEnum::Font, true);
@@ -35,17 +39,15 @@ engine::Text& Notice(GameObject& root, const std::string& name, const std::strin
     engine::Text& line = Label(Rect(card, "Value", {760, 110}, {0, -40}), "", 72, ColorThemeEnum::Accent, true);
     TextButton(card, "Button", buttonKey, {560, 132}, {0, -210}, true, [layer] { layer->SetActive(false); });
     layer->SetActive(false);
-    return line;
+    return {*layer, line};
 }
 }  // namespace
 
 void BuildWheelOfFortuneScene(engine::Scene& scene) {
     const EditorData& data = EditorData::Get();
-    GameObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 40;
-    OnTopShell(root);
+    GameObject& root = OnTopRoot(scene, 40);
     GameObject& area = OnTopPage(root, "WheelOfFortune");
-    BalanceLabel(area, "Hints", Currency::Hints, {0, 690});
+    BalanceLabel(area, "Hints", Currency::Hints, {0, kBelowTopBarY});
 
     auto& screen = root.AddComponent<WheelOfFortuneController>();
     WheelOfFortuneController* owner = &screen;
@@ -65,12 +67,9 @@ void BuildWheelOfFortuneScene(engine::Scene& scene) {
     screen.colorActive = kWhite;
     screen.colorInactive = {1, 1, 1, 0.5f};
     GameObject& freeCountdown = Rect(spin, "FreeCountdown", {720, 64}, {0, -506});
-    engine::Text& next = LocalizedLabel(Rect(freeCountdown, "Label", {520, 64}, {-100, 0}), "NextFreeSpin", 32,
-                                        ColorThemeEnum::FontDescription, false, engine::TextAnchor::MiddleRight);
-    next.wrapping = false;
-    next.autoSize = true;
-    next.fontSizeMin = 22;
-    next.fontSizeMax = 32;
+    OneLine(LocalizedLabel(Rect(freeCountdown, "Label", {520, 64}, {-100, 0}), "NextFreeSpin", 32,
+                           ColorThemeEnum::FontDescription, false, engine::TextAnchor::MiddleRight),
+            22);
     engine::Text& freeTime = Label(Rect(freeCountdown, "Time", {180, 64}, {270, 0}), "", 36, ColorThemeEnum::Font, true,
                                    engine::TextAnchor::MiddleLeft);
     screen.freeSpinCountdownLabel = &freeCountdown;
@@ -81,24 +80,20 @@ void BuildWheelOfFortuneScene(engine::Scene& scene) {
     // The label between the play icon and the right edge, smaller where the language needs it.
     GameObject& adLabel = *ad.gameObject().FindChild("Label");
     engine::RectTransform::Of(adLabel).Stretch(150, 0, 48, 0);
-    engine::Text& adText = *adLabel.GetComponent<engine::Text>();
-    adText.wrapping = false;
-    adText.autoSize = true;
-    adText.fontSizeMin = 30;
-    adText.fontSizeMax = 44;
+    OneLine(*adLabel.GetComponent<engine::Text>(), 30);
     Icon(ad.gameObject(), "Play", "play", 56, ColorThemeEnum::Accent, {-260, 0});
 
-    engine::Text& adTime = Notice(root, "TooEarly", "TooEarlyTitle", "OK", [](GameObject& card) {
+    NoticeParts tooEarly = Notice(root, "TooEarly", "TooEarlyTitle", "OK", [](GameObject& card) {
         LocalizedLabel(Rect(card, "Text", {720, 110}, {0, 100}), "TooEarlyText", 36, ColorThemeEnum::FontDescription);
     });
-    screen.adSpinPanel = adTime.gameObject().parent()->parent();
-    screen.countdownAdTimer = &Countdown(adTime);
+    screen.adSpinPanel = &tooEarly.layer;
+    screen.countdownAdTimer = &Countdown(tooEarly.line);
     screen.countdownAdTimer->onTimeEnd.Add([owner] { owner->OnAdSpinTimerReset(); });
 
-    engine::Text& prize = Notice(root, "Reward", "WheelReward", "Great",
-                                 [](GameObject& card) { Icon(card, "Icon", "hint", 120, ColorThemeEnum::Accent, {0, 90}); });
-    screen.rewardPanel = prize.gameObject().parent()->parent();
-    screen.rewardLabel = &prize;
+    NoticeParts prize = Notice(root, "Reward", "WheelReward", "Great",
+                               [](GameObject& card) { Icon(card, "Icon", "hint", 120, ColorThemeEnum::Accent, {0, 90}); });
+    screen.rewardPanel = &prize.layer;
+    screen.rewardLabel = &prize.line;
 
     screen.metricFree = data.wheelOfFortune.metricFree;
     screen.metricAd = data.wheelOfFortune.metricAd;
