@@ -79,7 +79,9 @@ TEST_F(PuzzleCreatorTest, PagesThroughEveryShippedShapeWithEveryActivePlaceFitti
         EXPECT_EQ(creator.CellMask(), shapes[page].cells) << "page " << page + 1;
         std::vector<Cell::State> looks = Looks(creator);
         for (size_t i = 0; i < looks.size(); ++i)
-            if (shapes[page].cells[i]) EXPECT_EQ(looks[i], Cell::State::Predefined) << "page " << page + 1 << " place " << i;
+            if (shapes[page].cells[i]) {
+                EXPECT_EQ(looks[i], Cell::State::Predefined) << "page " << page + 1 << " place " << i;
+            }
     }
     Press("Pager/Next");
     EXPECT_EQ(creator.currentPageIndex, count - 1);
@@ -190,7 +192,9 @@ TEST_F(PuzzleCreatorTest, ATestFillShowsEveryEquationOfTheShapeFilledAndLogsEach
     const size_t kind = std::find(texts.begin(), texts.end(), status) - texts.begin();
     ASSERT_LT(kind, texts.size()) << status;
     EXPECT_EQ(automation.Find(std::string(kRoot) + "Status")->GetComponent<engine::Text>()->color, creator.repeats[kind].color);
-    if (kind < 2) EXPECT_EQ(holding, static_cast<int>(shape.GetEquationsList().size()));
+    if (kind < 2) {
+        EXPECT_EQ(holding, static_cast<int>(shape.GetEquationsList().size()));
+    }
 
     auto any = [&](const std::string& prefix) {
         return std::any_of(logs.begin(), logs.end(), [&](const Line& l) { return l.message.rfind(prefix, 0) == 0; });

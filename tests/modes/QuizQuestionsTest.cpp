@@ -68,8 +68,9 @@ TEST(QuizQuestions, HundredThousandQuestionsHoldForTheirAnswerAlone) {
             int offset = all[i] - question->answer;
             ASSERT_TRUE(offset >= -20 && offset <= 19 && offset != 0) << question->label;
             // The evaluator reads no negative literal; a negative value is no operand of these equations.
-            if (all[i] >= 0)
+            if (all[i] >= 0) {
                 ASSERT_FALSE(EquationEvaluator::IsTrue(WithValue(words, all[i]))) << question->label << " with " << all[i];
+            }
         }
     }
     EXPECT_EQ(operatorCounts, (std::set<int>{1, 2, 3}));
